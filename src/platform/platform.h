@@ -1,0 +1,70 @@
+// The operations the program needs of its surroundings. The logic includes this header alone; the
+// real implementations live in posix/, the in-memory ones for tests in memory/.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace slovar {
+
+// The program's error number of a failed operation; 0 means success.
+using IoError = std::uint16_t;
+
+inline constexpr std::size_t kMaxTypedLine = 126;
+
+using Bytes = std::span<const std::uint8_t>;
+
+// Something that takes CP866 bytes: the screen and the printer device.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual IoError Write(Bytes bytes) = 0;
+};
+
+enum class LineStatus { kLine, kEndOfInput, kBreak };
+
+class Console : public ByteSink {
+ public:
+  // Blanks the screen in the current colours and homes the cursor.
+  virtual void Clear() = 0;
+  // Foreground from the PC's 16-colour palette; the background stays.
+  virtual void SetForeground(std::uint8_t colour) = 0;
+  // Waits for the next typed line and delivers it in CP866 without its line end, cut to
+  // kMaxTypedLine bytes. kBreak when the break key is pressed before or during the wait.
+  virtual LineStatus ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) = 0;
+  // True once the break key has been pressed and not yet acted on.
+  virtual bool BreakPending() = 0;
+  // Drops keys typed ahead, for the break.
+  virtual void DiscardTypeAhead() = 0;
+};
+
+enum class OpenMode { kReadOnly, kReadWrite };
+
+using FileHandle = int;
+inline constexpr FileHandle kNoFile = -1;
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens an existing file of the current directory; never creates one.
+  virtual IoError Open(const char* name, OpenMode mode, FileHandle& handle) = 0;
+  // Reads up to into.size() bytes at offset; fewer (0 at the end) is no error.
+  virtual IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into,
+                         std::size_t& got) = 0;
+  virtual IoError Close(FileHandle handle) = 0;
+};
+
+class PrinterDevice : public ByteSink {
+ public:
+  // Opens the device for writing, every byte passed on unchanged.
+  virtual IoError Open() = 0;
+};
+
+struct Platform {
+  Console& console;
+  FileSystem& files;
+  PrinterDevice& printer;
+};
+
+}  // namespace slovar
