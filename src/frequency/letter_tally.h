@@ -1,0 +1,40 @@
+// The letter tally of the whole dictionary, the frequencies, and their order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace slovar {
+
+struct ProgramState;
+
+inline constexpr int kLetterCount = 32;
+
+// [0]: the number of characters counted; [1..32]: each letter's count, and after the ordering the
+// letter index at each place of the frequency order.
+using LetterTally = std::array<std::int32_t, kLetterCount + 1>;
+
+// [1..32]: the frequency of each letter, and after the ordering the frequency at each place;
+// [0]: the value being moved while the ordering inserts.
+using FrequencyTable = std::array<double, kLetterCount + 1>;
+
+// 1..32 for the CP866 letters а..п (0xA0..0xAF) and р..я (0xE0..0xEF), 0 for every other code.
+constexpr int LetterIndex(std::uint8_t code) {
+  if (code >= 0xA0 && code <= 0xAF) return code - 159;
+  if (code >= 0xE0 && code <= 0xEF) return code - 207;
+  return 0;
+}
+
+// The CP866 code of letter index 1..32.
+constexpr std::uint8_t LetterCode(int index) {
+  return static_cast<std::uint8_t>(index < 17 ? index + 159 : index + 207);
+}
+
+// Zeroes the tally, then walks the dictionary: every character adds to [0], every letter to its own.
+void CountLetters(ProgramState& state);
+// F[l] = T[l] / T[0]; a total of 0 stops the program with error 200.
+void ComputeFrequencies(ProgramState& state);
+// Stable insertion sort, largest frequency first, the order written over the counts.
+void OrderByFrequency(LetterTally& tally, FrequencyTable& frequencies);
+
+}  // namespace slovar

@@ -1,0 +1,73 @@
+#include "src/platform/memory/memory_platform.h"
+
+#include <algorithm>
+
+namespace slovar {
+
+IoError MemoryConsole::Write(Bytes bytes) {
+  if (write_error_ != 0) return write_error_;
+  screen_.append(bytes.begin(), bytes.end());
+  return 0;
+}
+
+LineStatus MemoryConsole::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) {
+  if (BreakPending()) return LineStatus::kBreak;
+  if (break_after_) --*break_after_;
+  if (lines_.empty()) return LineStatus::kEndOfInput;
+  const std::string typed = lines_.front();
+  lines_.pop_front();
+  ++lines_read_;
+  length = std::min(typed.size(), line.size());
+  std::copy_n(typed.begin(), length, line.begin());
+  // The echo, as a terminal shows it.
+  screen_.append(typed, 0, length);
+  screen_ += "\r\n";
+  return LineStatus::kLine;
+}
+
+IoError MemoryFileSystem::Open(const char* name, OpenMode mode, FileHandle& handle) {
+  const auto found = files_.find(name);
+  if (found == files_.end()) return 2;
+  if (mode == OpenMode::kReadWrite && !found->second.writable) return 5;
+  handle = next_handle_++;
+  open_[handle] = name;
+  log_.push_back(std::string("open ") + name);
+  return 0;
+}
+
+IoError MemoryFileSystem::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into,
+                                 std::size_t& got) {
+  const auto opened = open_.find(handle);
+  if (opened == open_.end()) return 103;
+  ++read_calls_;
+  const MemoryFile& file = files_.at(opened->second);
+  if (file.read_error != 0) return file.read_error;
+  got = 0;
+  if (offset < file.bytes.size()) {
+    got = std::min<std::size_t>(into.size(), file.bytes.size() - offset);
+    std::copy_n(file.bytes.begin() + static_cast<std::ptrdiff_t>(offset), got, into.begin());
+  }
+  return 0;
+}
+
+IoError MemoryFileSystem::Close(FileHandle handle) {
+  const auto opened = open_.find(handle);
+  if (opened == open_.end()) return 103;
+  log_.push_back("close " + opened->second);
+  open_.erase(opened);
+  return 0;
+}
+
+IoError MemoryPrinter::Write(Bytes bytes) {
+  ++writes_;
+  if (room_) {
+    const std::size_t taken = std::min(bytes.size(), *room_);
+    printed_.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+    *room_ -= taken;
+    return taken < bytes.size() ? write_error_ : 0;
+  }
+  printed_.append(bytes.begin(), bytes.end());
+  return 0;
+}
+
+}  // namespace slovar

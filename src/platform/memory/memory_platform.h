@@ -1,0 +1,109 @@
+// The platform of the unit tests: a scripted keyboard, a recorded screen, files and a printer in memory.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/platform/platform.h"
+
+namespace slovar {
+
+// The screen as a byte string: clearing shows as "<CLS>", a highlight as "<FG15>".
+class MemoryConsole : public Console {
+ public:
+  // Lines as typed (CP866 bytes, without Enter); when they run out the input ends.
+  void Type(const std::string& line) { lines_.push_back(line); }
+  // The break key, pressed once `lines_before` more lines have been read.
+  void PressBreakAfter(std::size_t lines_before) { break_after_ = lines_before; }
+  void FailWritesWith(IoError error) { write_error_ = error; }
+
+  const std::string& screen() const { return screen_; }
+  std::size_t lines_read() const { return lines_read_; }
+  std::size_t lines_left() const { return lines_.size(); }
+  bool type_ahead_discarded() const { return type_ahead_discarded_; }
+
+  IoError Write(Bytes bytes) override;
+  void Clear() override { screen_ += "<CLS>"; }
+  void SetForeground(std::uint8_t colour) override { screen_ += "<FG" + std::to_string(colour) + ">"; }
+  LineStatus ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) override;
+  bool BreakPending() override { return break_after_ && *break_after_ == 0; }
+  void DiscardTypeAhead() override {
+    lines_.clear();
+    type_ahead_discarded_ = true;
+  }
+
+ private:
+  std::deque<std::string> lines_;
+  std::string screen_;
+  std::size_t lines_read_ = 0;
+  std::optional<std::size_t> break_after_;
+  IoError write_error_ = 0;
+  bool type_ahead_discarded_ = false;
+};
+
+struct MemoryFile {
+  std::string bytes;
+  bool writable = true;
+  IoError read_error = 0;
+};
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  void Put(const std::string& name, std::string bytes, bool writable = true) {
+    files_[name] = MemoryFile{std::move(bytes), writable, 0};
+  }
+  void Remove(const std::string& name) { files_.erase(name); }
+  MemoryFile& file(const std::string& name) { return files_.at(name); }
+
+  // Every open and close, in order, as "open slovar.4" and "close slovar.4".
+  const std::vector<std::string>& log() const { return log_; }
+  std::size_t open_count() const { return open_.size(); }
+  std::size_t read_calls() const { return read_calls_; }
+
+  IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
+  IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) override;
+  IoError Close(FileHandle handle) override;
+
+ private:
+  std::map<std::string, MemoryFile> files_;
+  std::map<FileHandle, std::string> open_;
+  std::vector<std::string> log_;
+  FileHandle next_handle_ = 3;
+  std::size_t read_calls_ = 0;
+};
+
+class MemoryPrinter : public PrinterDevice {
+ public:
+  void FailOpenWith(IoError error) { open_error_ = error; }
+  // Takes `bytes` more bytes, then every write fails with the error.
+  void FailAfter(std::size_t bytes, IoError error) {
+    room_ = bytes;
+    write_error_ = error;
+  }
+
+  const std::string& printed() const { return printed_; }
+  std::size_t writes() const { return writes_; }
+
+  IoError Open() override { return open_error_; }
+  IoError Write(Bytes bytes) override;
+
+ private:
+  std::string printed_;
+  IoError open_error_ = 0;
+  std::optional<std::size_t> room_;
+  IoError write_error_ = 0;
+  std::size_t writes_ = 0;
+};
+
+struct MemoryPlatform {
+  MemoryConsole console;
+  MemoryFileSystem files;
+  MemoryPrinter printer;
+  Platform platform{console, files, printer};
+};
+
+}  // namespace slovar

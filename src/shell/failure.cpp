@@ -1,0 +1,84 @@
+#include "src/shell/failure.h"
+
+#include <string_view>
+
+#include "src/shell/program_state.h"
+
+namespace slovar {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void PutHex16(std::uint16_t value, char* into) {
+  for (int digit = 3; digit >= 0; --digit) {
+    into[digit] = kHexDigits[value & 0xF];
+    value >>= 4;
+  }
+}
+
+// FNV-1a of the file's own name, folded to 16 bits; the folder does not matter, so the number stays
+// the same wherever the program is built.
+std::uint16_t FileNumber(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  std::uint32_t hash = 2166136261u;
+  for (const char c : path) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFF));
+}
+
+}  // namespace
+
+ErrorLocation LocationOf(const std::source_location& where) {
+  ErrorLocation location{};
+  PutHex16(FileNumber(where.file_name()), location.data());
+  location[4] = ':';
+  PutHex16(static_cast<std::uint16_t>(where.line()), location.data() + 5);
+  return location;
+}
+
+ProgramStop RuntimeErrorStop(IoError number, const ErrorLocation& location) {
+  ProgramStop stop;
+  stop.status = number;
+  auto put = [&stop](std::string_view text) {
+    for (const char c : text) stop.message[stop.message_size++] = static_cast<std::uint8_t>(c);
+  };
+  const char digits[] = {static_cast<char>('0' + number / 100 % 10), static_cast<char>('0' + number / 10 % 10),
+                         static_cast<char>('0' + number % 10)};
+  put("Runtime error ");
+  put({digits, 3});
+  put(" at ");
+  put({location.data(), location.size()});
+  put(".\r\n");
+  return stop;
+}
+
+void StopWithError(ProgramState& state, IoError number, const ErrorLocation& location) {
+  // What the step wrote before it failed is shown and printed; a failure of that changes nothing now.
+  state.screen.Flush();
+  state.printer.Flush();
+  throw RuntimeErrorStop(number, location);
+}
+
+void CheckedIo(ProgramState& state, std::source_location where) {
+  state.screen.Flush();
+  state.printer.Flush();
+  if (state.pending_io_error != 0) StopWithError(state, state.pending_io_error, LocationOf(where));
+}
+
+void StopOnBreak(Console& console) {
+  console.DiscardTypeAhead();
+  ProgramStop stop;
+  stop.status = kExitBreak;
+  for (const char c : std::string_view("^C\r\n")) stop.message[stop.message_size++] = static_cast<std::uint8_t>(c);
+  throw stop;
+}
+
+double CheckedDivide(ProgramState& state, double dividend, double divisor, std::source_location where) {
+  if (divisor == 0.0) StopWithError(state, kErrorDivisionByZero, LocationOf(where));
+  return dividend / divisor;
+}
+
+}  // namespace slovar

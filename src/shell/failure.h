@@ -1,0 +1,50 @@
+// The one failure policy: every step that reads or writes a channel or a file is followed by a
+// check, and a failed operation stops the whole program with its error number.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <source_location>
+#include <span>
+
+#include "src/platform/platform.h"
+
+namespace slovar {
+
+struct ProgramState;
+
+inline constexpr IoError kErrorRecordCutShort = 100;
+inline constexpr IoError kErrorFileNotOpen = 103;
+inline constexpr IoError kErrorInvalidNumber = 106;
+inline constexpr IoError kErrorDivisionByZero = 200;
+inline constexpr int kExitBreak = 255;
+
+// Four hex digits naming the source file, a colon, four naming the line: each check site its own.
+using ErrorLocation = std::array<char, 9>;
+ErrorLocation LocationOf(const std::source_location& where);
+
+// How the program ends, thrown to the program's entry: the exit status and the text to write last.
+struct ProgramStop {
+  int status = 0;
+  std::array<std::uint8_t, 40> message{};
+  std::size_t message_size = 0;
+
+  std::span<const std::uint8_t> text() const { return {message.data(), message_size}; }
+};
+
+// "Runtime error NNN at SSSS:OOOO." and CR LF.
+ProgramStop RuntimeErrorStop(IoError number, const ErrorLocation& location);
+
+[[noreturn]] void StopWithError(ProgramState& state, IoError number, const ErrorLocation& location);
+
+// Sends what the step wrote, then stops the program if an operation of the step has failed.
+void CheckedIo(ProgramState& state, std::source_location where = std::source_location::current());
+
+// The break key: keys typed ahead are dropped, "^C" and a line end close the screen, status 255.
+[[noreturn]] void StopOnBreak(Console& console);
+
+// Real division; a zero divisor stops the program with error 200 at this site.
+double CheckedDivide(ProgramState& state, double dividend, double divisor,
+                     std::source_location where = std::source_location::current());
+
+}  // namespace slovar

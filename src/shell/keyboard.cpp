@@ -1,0 +1,24 @@
+#include "src/shell/keyboard.h"
+
+#include "src/shell/failure.h"
+
+namespace slovar {
+
+std::size_t KeyboardSource::Fill(std::span<std::uint8_t> buffer) {
+  if (ended_) return 0;
+  std::size_t length = 0;
+  switch (console_.ReadLine(buffer.first<kMaxTypedLine>(), length)) {
+    case LineStatus::kBreak:
+      StopOnBreak(console_);
+    case LineStatus::kEndOfInput:
+      ended_ = true;
+      return 0;
+    case LineStatus::kLine:
+      break;
+  }
+  buffer[length++] = '\r';
+  buffer[length++] = '\n';
+  return length;
+}
+
+}  // namespace slovar

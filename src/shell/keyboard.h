@@ -1,0 +1,27 @@
+// The Keyboard's source: one typed line at a time, CR LF appended, the break key acted on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "src/platform/platform.h"
+#include "src/shell/text_input.h"
+
+namespace slovar {
+
+// A typed line and its CR LF.
+inline constexpr std::size_t kKeyboardBufferSize = kMaxTypedLine + 2;
+
+class KeyboardSource : public TextSource {
+ public:
+  explicit KeyboardSource(Console& console) : console_(console) {}
+
+  std::size_t Fill(std::span<std::uint8_t> buffer) override;
+
+ private:
+  Console& console_;
+  // Once the input has ended it stays ended, even on a terminal that would wait again.
+  bool ended_ = false;
+};
+
+}  // namespace slovar

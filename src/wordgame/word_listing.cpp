@@ -1,0 +1,59 @@
+#include "src/wordgame/word_listing.h"
+
+#include <cstdint>
+
+#include "src/dictionary/dictionary_walk.h"
+#include "src/shell/failure.h"
+#include "src/shell/program_state.h"
+#include "src/wordgame/sub_word_search.h"
+
+namespace slovar {
+namespace {
+
+constexpr std::uint32_t kWordsPerLine = 8;
+
+class Listing {
+ public:
+  Listing(ProgramState& state, const DictWord& base_word) : state_(state), matcher_(base_word.view()) {}
+
+  void BeginFile(std::uint8_t) { hit_count_ = 0; }
+
+  void Word(const DictWord& word) {
+    if (!matcher_.Accepts(word.view())) return;
+    OutputChannel& printer = state_.printer;
+    printer.WriteText(word.view());
+    printer.WriteChar(' ', 0);
+    if (++hit_count_ % kWordsPerLine == 0) printer.WriteLineEnd();
+    CheckedIo(state_);
+  }
+
+  void EndFile(std::uint8_t) {
+    if (hit_count_ == 0) return;
+    state_.printer.WriteLineEnd();
+    state_.printer.WriteLineEnd();
+    CheckedIo(state_);
+  }
+
+ private:
+  ProgramState& state_;
+  SubWordMatcher matcher_;
+  std::uint32_t hit_count_ = 0;
+};
+
+}  // namespace
+
+void PrintWordListing(ProgramState& state, const DictWord& base_word) {
+  OutputChannel& printer = state.printer;
+  printer.WriteLineEnd();
+  printer.WriteLineEnd();
+  printer.WriteText(kBaseWordLabel.view());
+  printer.WriteText(base_word.view());
+  printer.WriteLineEnd();
+  printer.WriteLineEnd();
+  CheckedIo(state);
+
+  Listing listing(state, base_word);
+  WalkDictionary(state, listing);
+}
+
+}  // namespace slovar

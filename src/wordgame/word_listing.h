@@ -1,0 +1,18 @@
+// The printed listing of one base word.
+#pragma once
+
+#include "src/dictionary/record_file.h"
+#include "src/shell/cp866_text.h"
+
+namespace slovar {
+
+struct ProgramState;
+
+// Both the screen prompt and the listing's heading.
+inline constexpr auto kBaseWordLabel = Cp866("БАЗОВОЕ слово ");
+
+// The heading, then the accepted words of files 4 to 21: each followed by a blank, a line end after
+// every 8th word of a file, and two line ends after a file with at least one word.
+void PrintWordListing(ProgramState& state, const DictWord& base_word);
+
+}  // namespace slovar
