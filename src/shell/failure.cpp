@@ -16,9 +16,9 @@ void PutHex16(std::uint16_t value, char* into) {
   }
 }
 
-// FNV-1a of the file's own name, folded to 16 bits; the folder does not matter, so the number stays
-// the same wherever the program is built.
-std::uint16_t FileNumber(std::string_view path) {
+}  // namespace
+
+std::uint16_t SourceFileNumber(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
   std::uint32_t hash = 2166136261u;
@@ -29,11 +29,9 @@ std::uint16_t FileNumber(std::string_view path) {
   return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFF));
 }
 
-}  // namespace
-
 ErrorLocation LocationOf(const std::source_location& where) {
   ErrorLocation location{};
-  PutHex16(FileNumber(where.file_name()), location.data());
+  PutHex16(SourceFileNumber(where.file_name()), location.data());
   location[4] = ':';
   PutHex16(static_cast<std::uint16_t>(where.line()), location.data() + 5);
   return location;

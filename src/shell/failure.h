@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <source_location>
 #include <span>
+#include <string_view>
 
 #include "src/platform/platform.h"
 
@@ -22,6 +23,9 @@ inline constexpr int kExitBreak = 255;
 // Four hex digits naming the source file, a colon, four naming the line: each check site its own.
 using ErrorLocation = std::array<char, 9>;
 ErrorLocation LocationOf(const std::source_location& where);
+// FNV-1a of the file's own name, folded to 16 bits: the folder does not matter, so a location stays
+// the same wherever the program is built.
+std::uint16_t SourceFileNumber(std::string_view path);
 
 // How the program ends, thrown to the program's entry: the exit status and the text to write last.
 struct ProgramStop {

@@ -11,8 +11,8 @@ IoError MemoryConsole::Write(Bytes bytes) {
 }
 
 LineStatus MemoryConsole::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) {
-  if (BreakPending()) return LineStatus::kBreak;
-  if (break_after_) --*break_after_;
+  if (break_at_read_ == lines_read_) break_pressed_ = true;
+  if (break_pressed_) return LineStatus::kBreak;
   if (lines_.empty()) return LineStatus::kEndOfInput;
   const std::string typed = lines_.front();
   lines_.pop_front();

@@ -17,8 +17,10 @@ class MemoryConsole : public Console {
  public:
   // Lines as typed (CP866 bytes, without Enter); when they run out the input ends.
   void Type(const std::string& line) { lines_.push_back(line); }
-  // The break key, pressed once `lines_before` more lines have been read.
-  void PressBreakAfter(std::size_t lines_before) { break_after_ = lines_before; }
+  // The break key, pressed while the program waits for a line, once `lines_before` lines have been read.
+  void PressBreakAfter(std::size_t lines_before) { break_at_read_ = lines_before; }
+  // The break key, pressed now.
+  void PressBreakNow() { break_pressed_ = true; }
   void FailWritesWith(IoError error) { write_error_ = error; }
 
   const std::string& screen() const { return screen_; }
@@ -30,7 +32,7 @@ class MemoryConsole : public Console {
   void Clear() override { screen_ += "<CLS>"; }
   void SetForeground(std::uint8_t colour) override { screen_ += "<FG" + std::to_string(colour) + ">"; }
   LineStatus ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) override;
-  bool BreakPending() override { return break_after_ && *break_after_ == 0; }
+  bool BreakPending() override { return break_pressed_; }
   void DiscardTypeAhead() override {
     lines_.clear();
     type_ahead_discarded_ = true;
@@ -40,7 +42,8 @@ class MemoryConsole : public Console {
   std::deque<std::string> lines_;
   std::string screen_;
   std::size_t lines_read_ = 0;
-  std::optional<std::size_t> break_after_;
+  std::optional<std::size_t> break_at_read_;
+  bool break_pressed_ = false;
   IoError write_error_ = 0;
   bool type_ahead_discarded_ = false;
 };
