@@ -1,0 +1,296 @@
+"""Whole-program tests of slovar-dict, the dictionary tool: the real binary (SLOVAR_DICT_BIN), run with
+subprocess in temporary folders."""
+
+import os
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+
+TOOL = os.environ.get("SLOVAR_DICT_BIN", "slovar-dict")
+RECORD_FILES = [f"slovar.{n}" for n in range(4, 22)]
+DICTIONARY_FILES = set(RECORD_FILES) | {"slovar.nnn"}
+HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
+HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
+
+
+def run(*args, input=b"", cwd=None):
+    return subprocess.run([TOOL, *args], input=input, capture_output=True, cwd=cwd, timeout=120)
+
+
+def record(word):
+    """The 40-byte record of a lower-case word, made with Python's own CP866 codec."""
+    letters = word.encode("cp866")
+    return bytes([len(letters)]) + letters + bytes(39 - len(letters))
+
+
+def index(counts):
+    """The bytes of slovar.nnn for {length: count}."""
+    return b"".join(b"%d\r\n" % counts.get(entry, 0) for entry in range(1, 23))
+
+
+def read_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def contents(folder):
+    return {name: read_bytes(os.path.join(folder, name)) for name in os.listdir(folder)}
+
+
+class ToolTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="slovar-dict-e2e-")
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def path(self, *names):
+        return os.path.join(self.folder, *names)
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as file:
+            file.write(data)
+        return self.path(name)
+
+    def build(self, *args, input=b""):
+        return run("build", *args, input=input)
+
+    def assertExit(self, result, status):
+        self.assertEqual(result.returncode, status, result.stderr.decode(errors="replace"))
+
+
+class CommandLineTest(ToolTest):
+    def test_version(self):
+        result = run("--version")
+        self.assertExit(result, 0)
+        self.assertEqual(result.stdout, b"slovar-dict 1.0.0\n")
+
+    def test_help_names_every_command_and_option(self):
+        for args in (["--help"], ["-h"], ["build", "--help"]):
+            result = run(*args)
+            self.assertExit(result, 0)
+            text = result.stdout.decode()
+            self.assertTrue(text.startswith("Usage: slovar-dict COMMAND"), text)
+            for word in ("build", "check", "dump", "--output", "--from-charset", "--version", "unmunch"):
+                self.assertIn(word, text)
+
+    def test_wrong_usage_exits_2_and_says_why(self):
+        for args, message in (
+            ([], b"slovar-dict: no command given\n"),
+            (["compile"], b"slovar-dict: unknown command 'compile'\n"),
+            (["build", "--colour"], b"slovar-dict: unknown option '--colour'\n"),
+            (["build", "-o"], b"slovar-dict: option '-o' needs a value\n"),
+            (["check", "a", "b"], b"slovar-dict: one folder only, not also 'b'\n"),
+        ):
+            result = run(*args)
+            self.assertExit(result, 2)
+            self.assertEqual(result.stdout, b"")
+            self.assertEqual(result.stderr, message + b"Try 'slovar-dict --help' for more information.\n")
+
+
+class BuildTest(ToolTest):
+    def test_writes_exact_records_and_index(self):
+        words = "Ёлка\nкошка\n  ежик \nЖаба\r\nёжик\nКошка\nбелка\nелка\n".encode()
+        result = self.build("-o", self.path("dict"), input=words)
+        self.assertExit(result, 0)
+        dictionary = contents(self.path("dict"))
+        self.assertEqual(set(dictionary), DICTIONARY_FILES)
+        # ё right after е: ежик елка ёжик ёлка жаба.
+        self.assertEqual(dictionary["slovar.4"], b"".join(map(record, ["ежик", "елка", "ёжик", "ёлка", "жаба"])))
+        self.assertEqual(dictionary["slovar.5"], record("белка") + record("кошка"))
+        for name in RECORD_FILES[2:]:
+            self.assertEqual(dictionary[name], b"", name)
+        self.assertEqual(dictionary["slovar.nnn"], b"0\r\n0\r\n0\r\n5\r\n2\r\n" + b"0\r\n" * 17)
+
+    def test_reports_kept_and_skipped_lines(self):
+        list_file = self.write("words.txt", "кот\nкошка\ncat\n\nкошка\n".encode() + "привет".encode("cp1251") + b"\n")
+        result = self.build("-o", self.path("dict"), list_file, "-", input="абвгдеёжзийклмнопрстуф\n".encode())
+        self.assertExit(result, 0)
+        stderr = result.stderr.decode()
+        self.assertEqual(
+            stderr.splitlines(),
+            [
+                f"slovar-dict: warning: {list_file}:1: skipped, too short",
+                f"slovar-dict: warning: {list_file}:3: skipped, not Cyrillic",
+                f"slovar-dict: warning: {list_file}:6: skipped, not valid UTF-8",
+                "slovar-dict: warning: (standard input):1: skipped, too long",
+            ],
+        )
+        summary = result.stdout.decode()
+        self.assertIn(f"kept 1 words in {self.path('dict')}:\n", summary)
+        self.assertIn("   5 letters: 1\n", summary)
+        self.assertIn("skipped 4 lines: 1 not Cyrillic, 1 not valid UTF-8, 1 too short, 1 too long\n", summary)
+        self.assertIn("dropped 1 repeated words\n", summary)
+
+    def test_reads_another_charset_when_told(self):
+        words = "Кошка\nёжик\n".encode("koi8-r")
+        result = self.build("--from-charset", "KOI8-R", "-o", self.path("dict"), input=words)
+        self.assertExit(result, 0)
+        self.assertEqual(contents(self.path("dict"))["slovar.4"], record("ёжик"))
+        self.assertEqual(contents(self.path("dict"))["slovar.5"], record("кошка"))
+
+    def test_unknown_charset_fails_and_writes_nothing(self):
+        result = self.build("--from-charset", "NO-SUCH-CHARSET", "-o", self.path("dict"), input="кошка\n".encode())
+        self.assertExit(result, 1)
+        self.assertIn(b"NO-SUCH-CHARSET", result.stderr)
+        self.assertFalse(os.path.exists(self.path("dict")))
+
+    def test_no_usable_word_fails_and_writes_nothing(self):
+        for words in (b"", b"\n\n", "кот\ncat\n12345\n".encode()):
+            result = self.build("-o", self.path("dict"), input=words)
+            self.assertExit(result, 1)
+            message = b"slovar-dict: no word of 4 to 21 Russian letters in the input; nothing written\n"
+            self.assertTrue(result.stderr.endswith(message), result.stderr)
+            self.assertFalse(os.path.exists(self.path("dict")))
+
+    def test_missing_input_fails_and_keeps_the_old_dictionary(self):
+        self.assertExit(self.build("-o", self.folder, input="кошка\n".encode()), 0)
+        old = contents(self.folder)
+        missing = self.path("missing.txt")
+        result = self.build("-o", self.folder, "-", missing, input="жаба\n".encode())
+        self.assertExit(result, 1)
+        self.assertEqual(result.stderr, f"slovar-dict: {missing}: No such file or directory\n".encode())
+        self.assertEqual(contents(self.folder), old)
+
+    def test_output_that_is_no_folder_fails_with_a_message(self):
+        plain = self.write("plain", b"data")
+        for output in (plain, os.path.join(plain, "below")):
+            result = self.build("-o", output, input="кошка\n".encode())
+            self.assertExit(result, 1)
+            self.assertIn(f"slovar-dict: cannot create the folder {output}: ".encode(), result.stderr)
+        self.assertEqual(contents(self.folder), {"plain": b"data"})
+
+    def test_failed_write_keeps_the_old_dictionary_and_leaves_no_temporary_file(self):
+        self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
+        old = contents(self.folder)
+        blocker = self.path("slovar.9.tmp")
+        os.makedirs(os.path.join(blocker, "in the way"))
+        result = self.build("-o", self.folder, input="жаба\nбелка\n".encode())
+        self.assertExit(result, 1)
+        self.assertTrue(result.stderr.startswith(f"slovar-dict: {blocker}: ".encode()), result.stderr)
+        shutil.rmtree(blocker)
+        self.assertEqual(contents(self.folder), old)
+
+    @unittest.skipIf(os.geteuid() == 0, "permissions do not bind root")
+    def test_read_only_folder_fails_and_keeps_the_old_dictionary(self):
+        self.assertExit(self.build("-o", self.folder, input="кошка\n".encode()), 0)
+        old = contents(self.folder)
+        os.chmod(self.folder, stat.S_IRUSR | stat.S_IXUSR)
+        self.addCleanup(os.chmod, self.folder, stat.S_IRWXU)
+        result = self.build("-o", self.folder, input="жаба\n".encode())
+        self.assertExit(result, 1)
+        self.assertIn(b"Permission denied", result.stderr)
+        os.chmod(self.folder, stat.S_IRWXU)
+        self.assertEqual(contents(self.folder), old)
+
+
+class CheckAndDumpTest(ToolTest):
+    WORDS = "абвг\nЁЛКА\nелка\nкошка\nжаба\nпрестидижитаторство\nщи\nЯблоко\nёж\nабвгдеёжзийклмнопрсту\n"
+
+    def setUp(self):
+        super().setUp()
+        self.assertExit(self.build("-o", self.path("dict"), input=self.WORDS.encode()), 0)
+
+    def test_check_passes_a_built_dictionary(self):
+        result = run("check", self.path("dict"))
+        self.assertExit(result, 0)
+        self.assertEqual(result.stdout, f"{self.path('dict')}: the dictionary is fine, 8 words\n".encode())
+        self.assertEqual(result.stderr, b"")
+
+    def test_check_runs_in_the_current_folder_by_default(self):
+        result = run("check", cwd=self.path("dict"))
+        self.assertExit(result, 0)
+        self.assertEqual(result.stdout, b".: the dictionary is fine, 8 words\n")
+
+    def test_check_names_the_file_and_place_of_each_problem(self):
+        dict_path = self.path("dict")
+
+        def spoil_byte(name, at, value):
+            data = bytearray(contents(dict_path)[name])
+            data[at] = value
+            self.write(os.path.join("dict", name), bytes(data))
+
+        cases = (
+            (lambda: os.remove(os.path.join(dict_path, "slovar.nnn")), "slovar.nnn: No such file or directory"),
+            (lambda: os.remove(os.path.join(dict_path, "slovar.13")), "slovar.13: No such file or directory"),
+            (
+                lambda: self.write("dict/slovar.nnn", index({4: 4, 5: 1, 6: 1, 19: 1, 21: 1}).replace(b"\r\n", b"\n")),
+                "slovar.nnn:1: line ends in LF without CR",
+            ),
+            (lambda: self.write("dict/slovar.nnn", index({4: 5, 5: 1, 6: 1, 19: 1, 21: 1})),
+             "slovar.4: 160 bytes, expected 200 for the count 5 in slovar.nnn"),
+            (lambda: spoil_byte("slovar.4", 40, 5), "slovar.4: record 2: length byte 5, expected 4"),
+            (lambda: spoil_byte("slovar.6", 1, ord("A")),
+             "slovar.6: record 1: byte 1 is 0x41, not a lower-case Russian letter in CP866"),
+            (lambda: spoil_byte("slovar.4", 80 + 1, 0x80),
+             "slovar.4: record 3: byte 1 is 0x80, not a lower-case Russian letter in CP866"),
+            (lambda: spoil_byte("slovar.19", 39, 7), "slovar.19: record 1: byte 39 after the word is 0x07, not 0"),
+        )
+        for spoil, problem in cases:
+            with self.subTest(problem=problem):
+                shutil.rmtree(dict_path)
+                self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)
+                spoil()
+                result = run("check", dict_path)
+                self.assertExit(result, 1)
+                self.assertEqual(result.stderr.decode(), f"slovar-dict: {dict_path}/{problem}\n")
+                self.assertEqual(result.stdout.decode(), f"{dict_path}: the dictionary has problems\n")
+
+    def test_dump_lists_every_word_as_utf8_in_file_and_record_order(self):
+        result = run("dump", self.path("dict"))
+        self.assertExit(result, 0)
+        self.assertEqual(
+            result.stdout.decode("utf-8").splitlines(),
+            ["абвг", "елка", "ёлка", "жаба", "кошка", "яблоко", "престидижитаторство", "абвгдеёжзийклмнопрсту"],
+        )
+
+    def test_dump_then_build_gives_the_same_files_byte_for_byte(self):
+        dumped = run("dump", self.path("dict"))
+        self.assertExit(dumped, 0)
+        result = self.build("-o", self.path("again"), input=dumped.stdout)
+        self.assertExit(result, 0)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(contents(self.path("again")), contents(self.path("dict")))
+
+    def test_dump_of_a_broken_dictionary_fails_naming_the_record(self):
+        data = bytearray(contents(self.path("dict"))["slovar.5"])
+        data[0] = 9
+        self.write("dict/slovar.5", bytes(data))
+        result = run("dump", self.path("dict"))
+        self.assertExit(result, 1)
+        self.assertEqual(
+            result.stderr.decode(), f"slovar-dict: {self.path('dict')}/slovar.5: record 1: length byte 9, expected 5\n"
+        )
+
+    def test_dump_of_a_missing_dictionary_fails(self):
+        result = run("dump", self.path("nothing here"))
+        self.assertExit(result, 1)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(
+            result.stderr.decode(), f"slovar-dict: {self.path('nothing here')}/slovar.nnn: No such file or directory\n"
+        )
+
+
+@unittest.skipUnless(
+    shutil.which("unmunch") and os.path.exists(HUNSPELL_DIC), "needs Debian's hunspell-ru and hunspell-tools"
+)
+class RealDictionaryTest(ToolTest):
+    def test_the_hunspell_word_forms_build_check_and_round_trip(self):
+        unmunch = subprocess.run(["unmunch", HUNSPELL_DIC, HUNSPELL_AFF], capture_output=True, timeout=120)
+        self.assertEqual(unmunch.returncode, 0)
+        result = self.build("-o", self.path("dict"), input=unmunch.stdout)
+        self.assertExit(result, 0)
+        kept = int(result.stdout.split()[1])
+        self.assertGreater(kept, 1_000_000)
+        self.assertIn(b"0 not Cyrillic, 0 not valid UTF-8", result.stdout)
+        check = run("check", self.path("dict"))
+        self.assertExit(check, 0)
+        self.assertIn(f"fine, {kept} words".encode(), check.stdout)
+        dumped = run("dump", self.path("dict"))
+        self.assertEqual(len(dumped.stdout.splitlines()), kept)
+        self.assertExit(self.build("-o", self.path("again"), input=dumped.stdout), 0)
+        self.assertEqual(contents(self.path("again")), contents(self.path("dict")))
+
+
+if __name__ == "__main__":
+    unittest.main()

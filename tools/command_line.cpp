@@ -1,0 +1,106 @@
+#include "tools/command_line.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace slovar::tool {
+namespace {
+
+using Args = std::span<const std::string_view>;
+
+constexpr std::string_view kEndOfOptions = "--";
+
+bool IsHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
+
+bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// The value of the option at args[at] when it is the option of these names, given as "-o VALUE",
+// "-oVALUE", "--output VALUE" or "--output=VALUE"; `at` then stands on the option's last argument.
+std::optional<std::string_view> OptionValue(Args args, std::size_t& at, std::string_view short_name,
+                                            std::string_view long_name) {
+  const std::string_view arg = args[at];
+  std::optional<std::string_view> value;
+  if (arg == short_name || arg == long_name) {
+    if (at + 1 == args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
+    value = args[++at];
+  } else if (!short_name.empty() && arg.starts_with(short_name)) {
+    value = arg.substr(short_name.size());
+  } else if (arg.starts_with(long_name) && arg.size() > long_name.size() && arg[long_name.size()] == '=') {
+    value = arg.substr(long_name.size() + 1);
+  }
+  if (value && value->empty()) throw UsageError("option " + Quoted(long_name) + " needs a value that is not empty");
+  return value;
+}
+
+BuildOptions ParseBuild(Args args) {
+  BuildOptions options;
+  bool options_ended = false;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string_view arg = args[at];
+    if (!options_ended) {
+      if (arg == kEndOfOptions) {
+        options_ended = true;
+        continue;
+      }
+      if (const auto dir = OptionValue(args, at, "-o", "--output")) {
+        options.output_dir = *dir;
+        continue;
+      }
+      if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
+        options.charset = *charset;
+        continue;
+      }
+      if (IsOption(arg)) throw UsageError("unknown option " + Quoted(arg));
+    }
+    options.inputs.emplace_back(arg);
+  }
+  return options;
+}
+
+std::filesystem::path ParseDir(Args args) {
+  std::optional<std::string_view> dir;
+  bool options_ended = false;
+  for (const std::string_view arg : args) {
+    if (!options_ended && arg == kEndOfOptions) {
+      options_ended = true;
+    } else if (!options_ended && IsOption(arg)) {
+      throw UsageError("unknown option " + Quoted(arg));
+    } else if (dir) {
+      throw UsageError("one folder only, not also " + Quoted(arg));
+    } else if (arg.empty()) {
+      throw UsageError("the folder's name is empty");
+    } else {
+      dir = arg;
+    }
+  }
+  return dir.value_or(".");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(Args args) {
+  const auto options_end = std::find(args.begin(), args.end(), kEndOfOptions);
+  CommandLine line;
+  if (std::any_of(args.begin(), options_end, IsHelp)) return line;
+  if (args.empty()) throw UsageError("no command given");
+  const std::string_view command = args.front();
+  const Args rest = args.subspan(1);
+  if (command == "--version") {
+    if (!rest.empty()) throw UsageError("unexpected argument " + Quoted(rest.front()));
+    line.command = Command::kVersion;
+  } else if (command == "build") {
+    line.command = Command::kBuild;
+    line.build = ParseBuild(rest);
+  } else if (command == "check" || command == "dump") {
+    line.command = command == "check" ? Command::kCheck : Command::kDump;
+    line.dir = ParseDir(rest);
+  } else {
+    throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
+  }
+  return line;
+}
+
+}  // namespace slovar::tool

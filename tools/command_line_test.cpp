@@ -1,0 +1,105 @@
+#include "tools/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slovar::tool {
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+CommandLine Parsed(const Args& args) { return ParseCommandLine(args); }
+
+std::string UsageProblem(const Args& args) {
+  try {
+    ParseCommandLine(args);
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+TEST(CommandLineTest, ReadsBuildWithItsOptionsInEveryForm) {
+  struct Case {
+    Args args;
+    std::string dir;
+    std::string charset;
+    std::vector<std::string> inputs;
+  };
+  const Case cases[] = {
+      {{"build"}, ".", "UTF-8", {}},
+      {{"build", "-o", "out", "a.txt"}, "out", "UTF-8", {"a.txt"}},
+      {{"build", "-oout"}, "out", "UTF-8", {}},
+      {{"build", "--output", "out"}, "out", "UTF-8", {}},
+      {{"build", "--output=out"}, "out", "UTF-8", {}},
+      {{"build", "--from-charset", "KOI8-R", "a", "-", "b"}, ".", "KOI8-R", {"a", "-", "b"}},
+      {{"build", "a", "--from-charset=CP1251", "-o", "x", "b"}, "x", "CP1251", {"a", "b"}},
+      {{"build", "-o", "x", "-o", "y"}, "y", "UTF-8", {}},
+      {{"build", "--", "-o", "--help"}, ".", "UTF-8", {"-o", "--help"}},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parsed(c.args);
+    EXPECT_EQ(line.command, Command::kBuild);
+    EXPECT_EQ(line.build.output_dir, c.dir);
+    EXPECT_EQ(line.build.charset, c.charset);
+    EXPECT_EQ(line.build.inputs, c.inputs);
+  }
+}
+
+TEST(CommandLineTest, ReadsCheckAndDumpWithTheirFolder) {
+  struct Case {
+    Args args;
+    Command command;
+    std::string dir;
+  };
+  const Case cases[] = {
+      {{"check"}, Command::kCheck, "."},
+      {{"check", "dict"}, Command::kCheck, "dict"},
+      {{"dump"}, Command::kDump, "."},
+      {{"dump", "dict"}, Command::kDump, "dict"},
+      {{"dump", "--", "-dict"}, Command::kDump, "-dict"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parsed(c.args);
+    EXPECT_EQ(line.command, c.command);
+    EXPECT_EQ(line.dir, c.dir);
+  }
+}
+
+TEST(CommandLineTest, AnswersHelpAnywhereBeforeTheEndOfOptionsAndVersionFirst) {
+  for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"build", "-o", "x", "--help"}, Args{"check", "-h"},
+                           Args{"nonsense", "--help"}}) {
+    EXPECT_EQ(Parsed(args).command, Command::kHelp);
+  }
+  EXPECT_EQ(Parsed({"--version"}).command, Command::kVersion);
+}
+
+TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
+  struct Case {
+    Args args;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"make"}, "unknown command 'make'"},
+      {{"--verbose"}, "unknown option '--verbose'"},
+      {{"--version", "build"}, "unexpected argument 'build'"},
+      {{"build", "-x"}, "unknown option '-x'"},
+      {{"build", "--output"}, "option '--output' needs a value"},
+      {{"build", "a", "-o"}, "option '-o' needs a value"},
+      {{"build", "--output="}, "option '--output' needs a value that is not empty"},
+      {{"build", "-o", ""}, "option '--output' needs a value that is not empty"},
+      {{"build", "--from-charset"}, "option '--from-charset' needs a value"},
+      {{"build", "--from-charsets=X"}, "unknown option '--from-charsets=X'"},
+      {{"check", "a", "b"}, "one folder only, not also 'b'"},
+      {{"dump", "-o", "x"}, "unknown option '-o'"},
+      {{"dump", ""}, "the folder's name is empty"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UsageProblem(c.args), c.problem);
+}
+
+}  // namespace
+}  // namespace slovar::tool

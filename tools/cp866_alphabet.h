@@ -1,0 +1,19 @@
+// The Russian letters as the dictionary stores them: CP866 lower case, а..п at 0xA0, р..я at 0xE0 and ё
+// at 0xF1.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace slovar::tool {
+
+// The CP866 lower-case letter of the Russian letter `c`, upper case folded; 0 when `c` is none.
+std::uint8_t LowerCaseLetter(char32_t c);
+
+bool IsLowerCaseLetter(std::uint8_t cp866);
+
+// Russian alphabetical order of lower-case CP866 words: ё right after е, where the code page puts it
+// after я.
+bool AlphabeticallyBefore(std::string_view a, std::string_view b);
+
+}  // namespace slovar::tool

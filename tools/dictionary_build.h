@@ -1,0 +1,47 @@
+// Builds a dictionary from word lists: reads the lines, keeps the words, writes the files, and tells
+// what was kept and what was skipped.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "src/dictionary/dictionary_format.h"
+#include "tools/word_list.h"
+
+namespace slovar::tool {
+
+inline constexpr char kStandardInput[] = "-";
+
+struct BuildOptions {
+  std::filesystem::path output_dir = ".";
+  std::string charset = "UTF-8";
+  std::vector<std::string> inputs;  // kStandardInput stands for standard input, as does no input at all
+};
+
+struct BuildSummary {
+  std::array<std::size_t, kLastLengthIndex + 1> words_of_length{};  // indexed by length
+  std::size_t words = 0;
+  std::array<std::size_t, kLineKinds> lines_of_kind{};  // indexed by LineKind
+  std::size_t duplicates = 0;
+
+  std::size_t LinesOf(LineKind kind) const { return lines_of_kind[static_cast<int>(kind)]; }
+};
+
+// Takes each warning: "FILE:LINE: what was skipped", or how many more were not shown.
+using Warn = std::function<void(const std::string& warning)>;
+
+// Reads the word lists of `options` and writes their words as the dictionary in its output folder,
+// warning of the first skipped lines. Throws std::runtime_error when an input cannot be read, when no
+// line holds a word (then nothing is written), or when the dictionary cannot be written;
+// std::invalid_argument for a charset that word lists cannot be in.
+BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn);
+
+void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options, std::ostream& out);
+
+}  // namespace slovar::tool

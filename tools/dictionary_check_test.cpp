@@ -1,0 +1,136 @@
+#include "tools/dictionary_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/dictionary_writer.h"
+#include "tools/test_files.h"
+#include "tools/word_count_index.h"
+
+namespace fs = std::filesystem;
+
+namespace slovar::tool {
+namespace {
+
+using Problems = std::vector<std::string>;
+
+// slovar.4: абвг, ёжик; slovar.5: кошка; the other files empty.
+void WriteSmallDictionary(const fs::path& dir) {
+  DictionaryWords words;
+  for (const char* word : {"\xA0\xA1\xA2\xA3", "\xF1\xA6\xA8\xAA", "\xAA\xAE\xE8\xAA\xA0"}) words.Add(word);
+  words.SortAndDropDuplicates();
+  WriteDictionary(words, dir);
+}
+
+void SetByte(const fs::path& file, std::size_t at, char value) {
+  std::string bytes = FileBytes(file);
+  bytes.at(at) = value;
+  WriteFileBytes(file, bytes);
+}
+
+void SetCount(const fs::path& dir, int entry, std::uint32_t count) {
+  WordCounts counts;
+  ASSERT_EQ(ParseWordCounts(FileBytes(dir / "slovar.nnn"), counts), std::nullopt);
+  counts[entry] = count;
+  WriteFileBytes(dir / "slovar.nnn", FormatWordCounts(counts));
+}
+
+TEST(DictionaryCheckTest, FindsNoProblemInAWrittenDictionary) {
+  ScratchFolder folder;
+  WriteSmallDictionary(folder.path());
+  const CheckReport report = CheckDictionary(folder.path());
+  EXPECT_EQ(report.problems, Problems{});
+  EXPECT_EQ(report.records, 3u);
+}
+
+TEST(DictionaryCheckTest, NamesEachKindOfProblemWithItsFileAndPlace) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    Problems problems;  // "D" stands for the folder
+  };
+  const Case cases[] = {
+      {"index missing",
+       [](const fs::path& d) { fs::remove(d / "slovar.nnn"); },
+       {"D/slovar.nnn: No such file or directory"}},
+      {"index with LF line ends",
+       [](const fs::path& d) {
+         WriteFileBytes(d / "slovar.nnn", "0\n0\n0\n2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+       },
+       {"D/slovar.nnn:1: line ends in LF without CR"}},
+      {"index short of lines",
+       [](const fs::path& d) { WriteFileBytes(d / "slovar.nnn", "0\r\n0\r\n0\r\n2\r\n1\r\n"); },
+       {"D/slovar.nnn:6: missing; the index has 22 lines"}},
+      {"count too large",
+       [](const fs::path& d) { SetCount(d, 4, 3); },
+       {"D/slovar.4: 80 bytes, expected 120 for the count 3 in slovar.nnn"}},
+      {"count too small",
+       [](const fs::path& d) { SetCount(d, 5, 0); },
+       {"D/slovar.5: 40 bytes, expected 0 for the count 0 in slovar.nnn"}},
+      {"record file missing",
+       [](const fs::path& d) { fs::remove(d / "slovar.13"); },
+       {"D/slovar.13: No such file or directory"}},
+      {"partial record",
+       [](const fs::path& d) { WriteFileBytes(d / "slovar.5", FileBytes(d / "slovar.5") + "x"); },
+       {"D/slovar.5: 41 bytes, expected 40 for the count 1 in slovar.nnn"}},
+      {"wrong length byte",
+       [](const fs::path& d) { SetByte(d / "slovar.4", 40, '\x05'); },
+       {"D/slovar.4: record 2: length byte 5, expected 4"}},
+      {"letter not in CP866 lower case",
+       [](const fs::path& d) { SetByte(d / "slovar.5", 3, 'A'); },
+       {"D/slovar.5: record 1: byte 3 is 0x41, not a lower-case Russian letter in CP866"}},
+      {"byte after the word",
+       [](const fs::path& d) { SetByte(d / "slovar.4", 39, '\x01'); },
+       {"D/slovar.4: record 1: byte 39 after the word is 0x01, not 0"}},
+      {"no index, and a partial record",
+       [](const fs::path& d) {
+         fs::remove(d / "slovar.nnn");
+         WriteFileBytes(d / "slovar.5", FileBytes(d / "slovar.5") + "x");
+         SetByte(d / "slovar.4", 0, '\x07');
+       },
+       {"D/slovar.nnn: No such file or directory", "D/slovar.4: record 1: length byte 7, expected 4",
+        "D/slovar.5: 41 bytes, not whole records of 40 bytes"}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    WriteSmallDictionary(folder.path());
+    c.spoil(folder.path());
+    Problems expected;
+    for (const std::string& problem : c.problems) expected.push_back(folder.path().string() + problem.substr(1));
+    EXPECT_EQ(CheckDictionary(folder.path()).problems, expected) << c.what;
+  }
+}
+
+TEST(DictionaryCheckTest, NamesAFolderThatIsNotThereOnce) {
+  ScratchFolder folder;
+  WriteFileBytes(folder / "plain", "");
+  EXPECT_EQ(CheckDictionary(folder / "missing").problems,
+            Problems{(folder / "missing").string() + ": No such file or directory"});
+  EXPECT_EQ(CheckDictionary(folder / "plain").problems, Problems{(folder / "plain").string() + ": Not a directory"});
+}
+
+TEST(DictionaryCheckTest, ShowsTheFirstBadRecordsOfAFileAndCountsTheRest) {
+  ScratchFolder folder;
+  WriteSmallDictionary(folder.path());
+  std::string records;
+  for (int k = 0; k < 8; ++k)
+    records += std::string("\x06") + std::string(6, '\xA0') + std::string(33, '\0');  // 6 letters in slovar.7
+  WriteFileBytes(folder / "slovar.7", records);
+  SetCount(folder.path(), 7, 8);
+
+  const CheckReport report = CheckDictionary(folder.path());
+  const std::string file = (folder / "slovar.7").string();
+  Problems expected;
+  for (int k = 1; k <= 5; ++k)
+    expected.push_back(file + ": record " + std::to_string(k) + ": length byte 6, expected 7");
+  expected.push_back(file + ": 3 more bad records");
+  EXPECT_EQ(report.problems, expected);
+  EXPECT_EQ(report.records, 11u);
+}
+
+}  // namespace
+}  // namespace slovar::tool

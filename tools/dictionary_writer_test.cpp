@@ -1,0 +1,144 @@
+#include "tools/dictionary_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "src/dictionary/dictionary_format.h"
+#include "tools/test_files.h"
+
+namespace fs = std::filesystem;
+
+namespace slovar::tool {
+namespace {
+
+// CP866: абвг, ёжик, кошка.
+constexpr char kAbvg[] = "\xA0\xA1\xA2\xA3";
+constexpr char kYozhik[] = "\xF1\xA6\xA8\xAA";
+constexpr char kKoshka[] = "\xAA\xAE\xE8\xAA\xA0";
+
+std::string Zeros(std::size_t count) { return std::string(count, '\0'); }
+
+DictionaryWords SmallDictionary() {
+  DictionaryWords words;
+  for (const char* word : {kYozhik, kKoshka, kAbvg}) words.Add(word);
+  words.SortAndDropDuplicates();
+  return words;
+}
+
+std::set<std::string> FileNames(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::set<std::string> DictionaryFileNames() {
+  std::set<std::string> names{kWordCountFileName};
+  for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) names.insert(DictionaryFileName(n).data());
+  return names;
+}
+
+TEST(DictionaryWriterTest, WritesExactRecordsAndIndex) {
+  ScratchFolder folder;
+  WriteDictionary(SmallDictionary(), folder.path());
+
+  EXPECT_EQ(FileNames(folder.path()), DictionaryFileNames());
+  EXPECT_EQ(FileBytes(folder / "slovar.4"), "\x04\xA0\xA1\xA2\xA3" + Zeros(35) + "\x04\xF1\xA6\xA8\xAA" + Zeros(35));
+  EXPECT_EQ(FileBytes(folder / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
+  for (int n = 6; n <= 21; ++n) EXPECT_EQ(fs::file_size(folder / ("slovar." + std::to_string(n))), 0u) << n;
+  EXPECT_EQ(FileBytes(folder / "slovar.nnn"),
+            "0\r\n0\r\n0\r\n2\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
+TEST(DictionaryWriterTest, CreatesAMissingFolder) {
+  ScratchFolder folder;
+  const fs::path dir = folder / "new" / "dictionary";
+  WriteDictionary(SmallDictionary(), dir);
+  EXPECT_EQ(FileNames(dir), DictionaryFileNames());
+}
+
+TEST(DictionaryWriterTest, ReplacesAnOldDictionaryWhole) {
+  ScratchFolder folder;
+  DictionaryWords old_words;
+  for (const char* word : {kAbvg, kYozhik, "\xA0\xA0\xA0\xA0", "\xA0\xA0\xA0\xA0\xA0\xA0"}) old_words.Add(word);
+  old_words.SortAndDropDuplicates();
+  WriteDictionary(old_words, folder.path());
+
+  WriteDictionary(SmallDictionary(), folder.path());
+  ScratchFolder fresh;
+  WriteDictionary(SmallDictionary(), fresh.path());
+  EXPECT_EQ(FolderContents(folder.path()), FolderContents(fresh.path()));
+}
+
+TEST(DictionaryWriterTest, ReplacesStaleTemporaryFilesWithoutFollowingLinks) {
+  ScratchFolder folder;
+  const fs::path outside = folder / "outside";
+  fs::create_directory(outside);
+  WriteFileBytes(outside / "precious", "keep me");
+  fs::create_directory(folder / "dict");
+  WriteFileBytes(folder / "dict" / "slovar.4.tmp", "stale");
+  fs::create_symlink(outside / "precious", folder / "dict" / "slovar.5.tmp");
+  fs::create_symlink(outside / "precious", folder / "dict" / "slovar.6");
+
+  WriteDictionary(SmallDictionary(), folder / "dict");
+
+  EXPECT_EQ(FileBytes(outside / "precious"), "keep me");
+  EXPECT_EQ(FileNames(folder / "dict"), DictionaryFileNames());
+  EXPECT_FALSE(fs::is_symlink(folder / "dict" / "slovar.6"));
+  EXPECT_EQ(FileBytes(folder / "dict" / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
+}
+
+// Writes a dictionary of кошка alone into `dir` and returns its files.
+std::map<std::string, std::string> WriteOldDictionary(const fs::path& dir) {
+  DictionaryWords old_words;
+  old_words.Add(kKoshka);
+  WriteDictionary(old_words, dir);
+  return FolderContents(dir);
+}
+
+TEST(DictionaryWriterTest, LeavesTheOldDictionaryWhenAFileCannotBeWritten) {
+  ScratchFolder folder;
+  const auto old_contents = WriteOldDictionary(folder.path());
+  // A folder that is not empty stands where slovar.12 is to be written.
+  fs::create_directories(folder / "slovar.12.tmp" / "in the way");
+
+  EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
+            (folder / "slovar.12.tmp").string() + ": Directory not empty");
+  fs::remove_all(folder / "slovar.12.tmp");
+  EXPECT_EQ(FolderContents(folder.path()), old_contents);
+}
+
+TEST(DictionaryWriterTest, FailsWhenTheFolderCannotBeMade) {
+  ScratchFolder folder;
+  WriteFileBytes(folder / "plain file", "data");
+  for (const fs::path& dir : {folder / "plain file", folder / "plain file" / "below"}) {
+    EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), dir); }),
+              "cannot create the folder " + dir.string() + ": Not a directory");
+  }
+  EXPECT_EQ(FileNames(folder.path()), (std::set<std::string>{"plain file"}));
+  EXPECT_EQ(FileBytes(folder / "plain file"), "data");
+}
+
+TEST(DictionaryWriterTest, FailsInAFolderWithoutWritePermission) {
+  ScratchFolder folder;
+  const auto old_contents = WriteOldDictionary(folder.path());
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (FILE* probe = std::fopen((folder / "probe").c_str(), "w")) {
+    std::fclose(probe);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    GTEST_SKIP() << "permissions do not bind this user (root)";
+  }
+
+  EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
+            (folder / "slovar.4.tmp").string() + ": Permission denied");
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_EQ(FolderContents(folder.path()), old_contents);
+}
+
+}  // namespace
+}  // namespace slovar::tool

@@ -1,0 +1,47 @@
+#include "tools/line_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+namespace slovar::tool {
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 20;
+
+}  // namespace
+
+LineReader::LineReader(std::FILE* file, std::string name) : file_(file), name_(std::move(name)), buffer_(kBlockSize) {}
+
+bool LineReader::Next(std::string_view& line) {
+  while (true) {
+    const char* begin = buffer_.data() + begin_;
+    const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', end_ - begin_));
+    if (feed != nullptr || (at_end_ && begin_ < end_)) {
+      const std::size_t length = feed != nullptr ? static_cast<std::size_t>(feed - begin) : end_ - begin_;
+      line = std::string_view(begin, length);
+      begin_ += feed != nullptr ? length + 1 : length;
+      ++line_number_;
+      return true;
+    }
+    if (at_end_) return false;
+    Refill();
+  }
+}
+
+void LineReader::Refill() {
+  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  // A line longer than the buffer doubles it.
+  if (end_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+  end_ += got;
+  if (got == 0) {
+    if (std::ferror(file_)) throw std::system_error(errno, std::generic_category(), name_);
+    at_end_ = true;
+  }
+}
+
+}  // namespace slovar::tool

@@ -1,0 +1,114 @@
+// slovar-dict: builds the game's dictionary from word lists, checks it, and lists it back.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "tools/command_line.h"
+#include "tools/dictionary_build.h"
+#include "tools/dictionary_check.h"
+#include "tools/dictionary_dump.h"
+
+namespace {
+
+constexpr char kProgramName[] = "slovar-dict";
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+constexpr char kUsage[] = R"(Usage: slovar-dict COMMAND [ARGUMENT...]
+Makes, checks and lists the dictionary of the slovar word game: the record files
+slovar.4 to slovar.21 and their index slovar.nnn.
+
+Commands:
+  build [-o DIR] [--from-charset CHARSET] [FILE...]
+      Build the dictionary in DIR (default: the current folder, created when
+      missing) from word lists, one word a line; standard input when no FILE is
+      given or FILE is -. Words are lower-cased; lines that are not 4 to 21
+      Russian letters (а..я, ё) are skipped and counted, repeated words dropped.
+      CHARSET is the charset of the lists, UTF-8 by default; any that iconv
+      knows and that ends lines with a line feed byte, such as KOI8-R or CP1251.
+      The old dictionary is replaced only once the new one is written whole.
+  check [DIR]
+      Check the dictionary in DIR (default: the current folder): the counts in
+      slovar.nnn, the size of each record file, and every record.
+  dump [DIR]
+      Write every word of the dictionary in DIR as UTF-8, one a line, in the
+      order of the files; `dump | build` gives the same files again.
+
+Options:
+  -o, --output DIR        the folder that build writes
+  --from-charset CHARSET  the charset of build's word lists
+  -h, --help              show this help and stop
+  --version               show the version and stop
+
+Exit status: 0 done, 1 failed, 2 wrong command line.
+
+The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
+  unmunch /usr/share/hunspell/ru_RU.dic /usr/share/hunspell/ru_RU.aff 2>/dev/null |
+    slovar-dict build -o DIR
+)";
+
+void PrintError(std::string_view message) { std::cerr << kProgramName << ": " << message << '\n'; }
+
+int Build(const slovar::tool::BuildOptions& options) {
+  const auto summary = slovar::tool::BuildDictionary(
+      options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); });
+  slovar::tool::PrintBuildSummary(summary, options, std::cout);
+  return kSuccess;
+}
+
+int Check(const std::filesystem::path& dir) {
+  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dir);
+  for (const std::string& problem : report.problems) PrintError(problem);
+  if (!report.problems.empty()) {
+    std::cout << dir.string() << ": the dictionary has problems\n";
+    return kFailure;
+  }
+  std::cout << dir.string() << ": the dictionary is fine, " << report.records << " words\n";
+  return kSuccess;
+}
+
+int Run(const slovar::tool::CommandLine& line) {
+  switch (line.command) {
+    case slovar::tool::Command::kHelp:
+      std::cout << kUsage;
+      return kSuccess;
+    case slovar::tool::Command::kVersion:
+      std::cout << kProgramName << ' ' << SLOVAR_VERSION << '\n';
+      return kSuccess;
+    case slovar::tool::Command::kBuild:
+      return Build(line.build);
+    case slovar::tool::Command::kCheck:
+      return Check(line.dir);
+    case slovar::tool::Command::kDump:
+      slovar::tool::DumpDictionary(line.dir, std::cout);
+      return kSuccess;
+  }
+  return kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The tool reads standard input through stdio itself; iostreams need not keep in step with it.
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  int status;
+  try {
+    status = Run(slovar::tool::ParseCommandLine(args));
+  } catch (const slovar::tool::UsageError& error) {
+    PrintError(error.what());
+    std::cerr << "Try '" << kProgramName << " --help' for more information.\n";
+    return kUsageError;
+  } catch (const std::exception& error) {
+    PrintError(error.what());
+    return kFailure;
+  }
+  if (!std::cout.flush()) {
+    PrintError("cannot write standard output");
+    return kFailure;
+  }
+  return status;
+}

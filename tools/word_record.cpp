@@ -1,0 +1,44 @@
+#include "tools/word_record.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "tools/cp866_alphabet.h"
+
+namespace slovar::tool {
+namespace {
+
+std::string Hex(char byte) {
+  char text[5];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(static_cast<std::uint8_t>(byte)));
+  return text;
+}
+
+}  // namespace
+
+void EncodeRecord(std::string_view word, RecordBytes record) {
+  record[0] = static_cast<char>(word.size());
+  const auto after_word = std::copy(word.begin(), word.end(), record.begin() + 1);
+  std::fill(after_word, record.end(), '\0');
+}
+
+std::optional<std::string> RecordProblem(ConstRecordBytes record, std::uint8_t n) {
+  const auto length = static_cast<std::uint8_t>(record[0]);
+  if (length != n) return "length byte " + std::to_string(length) + ", expected " + std::to_string(n);
+  for (std::size_t at = 1; at <= length; ++at) {
+    if (!IsLowerCaseLetter(static_cast<std::uint8_t>(record[at]))) {
+      return "byte " + std::to_string(at) + " is " + Hex(record[at]) + ", not a lower-case Russian letter in CP866";
+    }
+  }
+  for (std::size_t at = length + 1; at < kRecordSize; ++at) {
+    if (record[at] != '\0') return "byte " + std::to_string(at) + " after the word is " + Hex(record[at]) + ", not 0";
+  }
+  return std::nullopt;
+}
+
+std::string_view RecordWord(ConstRecordBytes record) {
+  return {record.data() + 1, static_cast<std::uint8_t>(record[0])};
+}
+
+}  // namespace slovar::tool
