@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_access.h"
 #include "src/shell/program_state.h"
 
 namespace slovar {
 
 // Hooks of a task into the walk:
 //   task.BeginFile(n)             after file n is opened
-//   task.Word(const DictWord&)    for each record's word
+//   task.Word(span of bytes)      for each record's word, cut to 21 characters
 //   task.EndFile(n)               after file n is closed
 template <typename Task>
 void WalkDictionary(ProgramState& state, Task& task) {
@@ -20,8 +20,7 @@ void WalkDictionary(ProgramState& state, Task& task) {
     const std::int32_t count = state.word_counts[n];  // taken once, before the first read
     for (std::int32_t k = 1; k <= count; ++k) {
       ReadWordRecord(state, n, k, state.record);
-      TakeDictWord(state.record, state.dict_word);
-      task.Word(state.dict_word);
+      task.Word(RecordWord(state.record));
     }
     CloseDictionary(state, n);
     task.EndFile(n);

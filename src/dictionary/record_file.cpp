@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
+#include "src/dictionary/dictionary_access.h"
 
 namespace slovar {
 
@@ -32,46 +31,28 @@ void DictionaryFiles::Close(std::uint8_t n) {
   file.handle = kNoFile;
 }
 
-void DictionaryFiles::Seek(std::uint8_t n, std::uint32_t position) {
+void DictionaryFiles::ReadThroughNewBlock(std::uint8_t n, RecordBuffer& record) {
   if (pending_io_error_ != 0) return;
   FileObject& file = object(n);
   if (file.handle == kNoFile) {
     Fail(kErrorFileNotOpen);
     return;
   }
-  file.position = position;
-}
-
-bool DictionaryFiles::FillBlock(FileObject& file, std::uint8_t n) {
   block_file_ = 0;
   std::size_t got = 0;
   const IoError error = files_.ReadAt(file.handle, file.position, block_, got);
-  if (error != 0) return Fail(error);
+  if (error != 0) {
+    Fail(error);
+    return;
+  }
+  if (got < kRecordSize) {
+    Fail(kErrorRecordCutShort);
+    return;
+  }
   block_file_ = n;
   block_start_ = file.position;
   block_size_ = got;
-  return true;
-}
-
-void DictionaryFiles::Read(std::uint8_t n, RecordBuffer& record) {
-  if (pending_io_error_ != 0) return;
-  FileObject& file = object(n);
-  if (file.handle == kNoFile) {
-    Fail(kErrorFileNotOpen);
-    return;
-  }
-  const bool in_block = block_file_ == n && file.position >= block_start_ &&
-                        file.position + kRecordSize <= block_start_ + block_size_;
-  if (!in_block) {
-    if (!FillBlock(file, n)) return;
-    if (block_size_ < kRecordSize) {
-      Fail(kErrorRecordCutShort);
-      return;
-    }
-  }
-  std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(file.position - block_start_), kRecordSize,
-              record.begin());
-  file.position += kRecordSize;
+  Read(n, record);
 }
 
 void DictionaryFileAction(ProgramState& state, std::uint8_t action, std::uint8_t n) {
@@ -83,15 +64,6 @@ void DictionaryFileAction(ProgramState& state, std::uint8_t action, std::uint8_t
     state.dictionary.Close(n);
     CheckedIo(state);
   }
-}
-
-void ReadWordRecord(ProgramState& state, std::uint8_t n, std::int32_t k, RecordBuffer& record) {
-  if (!IsLengthIndex(n)) return;
-  // The position is a 32-bit unsigned byte offset, as the format has it.
-  state.dictionary.Seek(n, (static_cast<std::uint32_t>(k) - 1u) * static_cast<std::uint32_t>(kRecordSize));
-  CheckedIo(state);
-  state.dictionary.Read(n, record);
-  CheckedIo(state);
 }
 
 }  // namespace slovar

@@ -1,17 +1,15 @@
 // The dictionary record files "slovar.4" to "slovar.21": 40-byte records, one word each.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/platform/platform.h"
 
 namespace slovar {
-
-struct ProgramState;
 
 using RecordBuffer = std::array<std::uint8_t, kRecordSize>;
 
@@ -23,10 +21,10 @@ struct DictWord {
   std::span<const std::uint8_t> view() const { return {chars.data(), length}; }
 };
 
-// The word of a record, cut to 21 characters.
-inline void TakeDictWord(const RecordBuffer& record, DictWord& word) {
-  word.length = record[0] < kMaxWordLength ? record[0] : kMaxWordLength;
-  std::copy_n(record.begin() + 1, kMaxWordLength, word.chars.begin());
+// The record's DictWord: its characters where they stand in the buffer, cut to 21. Read in place, not
+// copied: a copy of bytes just stored would wait for the store to land.
+inline std::span<const std::uint8_t> RecordWord(const RecordBuffer& record) {
+  return {record.data() + 1, record[0] < kMaxWordLength ? record[0] : kMaxWordLength};
 }
 
 inline constexpr std::uint8_t kOpenAction = 1;
@@ -43,9 +41,28 @@ class DictionaryFiles {
   void Open(std::uint8_t n);
   void Close(std::uint8_t n);
   // Sets file n's position; the file must be open.
-  void Seek(std::uint8_t n, std::uint32_t position);
+  void Seek(std::uint8_t n, std::uint32_t position) {
+    if (pending_io_error_ != 0) return;
+    FileObject& file = object(n);
+    if (file.handle == kNoFile) {
+      Fail(kErrorFileNotOpen);
+      return;
+    }
+    file.position = position;
+  }
+
   // Reads 40 bytes at file n's position; fewer is error 100.
-  void Read(std::uint8_t n, RecordBuffer& record);
+  void Read(std::uint8_t n, RecordBuffer& record) {
+    FileObject& file = object(n);
+    // The block belongs to an open file only: opening and closing forget it.
+    if (pending_io_error_ == 0 && block_file_ == n && file.position >= block_start_ &&
+        file.position + kRecordSize <= block_start_ + block_size_) [[likely]] {
+      std::memcpy(record.data(), block_.data() + (file.position - block_start_), kRecordSize);
+      file.position += kRecordSize;
+      return;
+    }
+    ReadThroughNewBlock(n, record);
+  }
 
  private:
   struct FileObject {
@@ -59,7 +76,7 @@ class DictionaryFiles {
     pending_io_error_ = number;
     return false;
   }
-  bool FillBlock(FileObject& file, std::uint8_t n);
+  void ReadThroughNewBlock(std::uint8_t n, RecordBuffer& record);
 
   FileSystem& files_;
   IoError& pending_io_error_;
@@ -71,15 +88,5 @@ class DictionaryFiles {
 };
 
 inline bool IsLengthIndex(std::uint8_t n) { return n >= kFirstLengthIndex && n <= kLastLengthIndex; }
-
-// The one entry point for opening (action 1) and closing (action 2) file n; other actions and other
-// n do nothing. Checked.
-void DictionaryFileAction(ProgramState& state, std::uint8_t action, std::uint8_t n);
-inline void OpenDictionary(ProgramState& state, std::uint8_t n) { DictionaryFileAction(state, kOpenAction, n); }
-inline void CloseDictionary(ProgramState& state, std::uint8_t n) { DictionaryFileAction(state, kCloseAction, n); }
-
-// Record k (from 1) of file n into the buffer: the position and the read each checked. Other n do
-// nothing.
-void ReadWordRecord(ProgramState& state, std::uint8_t n, std::int32_t k, RecordBuffer& record);
 
 }  // namespace slovar

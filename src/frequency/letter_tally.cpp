@@ -7,24 +7,30 @@
 namespace slovar {
 namespace {
 
-// A histogram of every byte of every word; the letters' counts are read off it at the end.
+// A histogram of every byte of every word; the letters' counts are read off it at the end. Neighbouring
+// characters go to different tables, so that a repeated letter does not wait for its own count.
 class Tally {
  public:
   void BeginFile(std::uint8_t) {}
   void EndFile(std::uint8_t) {}
 
-  void Word(const DictWord& word) {
-    for (const std::uint8_t c : word.view()) ++by_code_[c];
-    total_ += word.length;
+  void Word(std::span<const std::uint8_t> word) {
+    for (std::size_t at = 0; at < word.size(); ++at) ++by_code_[at % kTables][word[at]];
+    total_ += static_cast<std::int32_t>(word.size());
   }
 
   void WriteTo(LetterTally& tally) const {
     tally[0] = total_;
-    for (int l = 1; l <= kLetterCount; ++l) tally[l] = static_cast<std::int32_t>(by_code_[LetterCode(l)]);
+    for (int l = 1; l <= kLetterCount; ++l) {
+      std::uint32_t count = 0;
+      for (const auto& table : by_code_) count += table[LetterCode(l)];
+      tally[l] = static_cast<std::int32_t>(count);
+    }
   }
 
  private:
-  std::array<std::uint32_t, 256> by_code_{};
+  static constexpr std::size_t kTables = 4;
+  std::array<std::array<std::uint32_t, 256>, kTables> by_code_{};
   std::int32_t total_ = 0;
 };
 

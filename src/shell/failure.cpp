@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "src/shell/program_state.h"
 
 namespace slovar {
 namespace {
@@ -60,7 +59,7 @@ void StopWithError(ProgramState& state, IoError number, const ErrorLocation& loc
   throw RuntimeErrorStop(number, location);
 }
 
-void CheckedIo(ProgramState& state, std::source_location where) {
+void FinishStep(ProgramState& state, const std::source_location& where) {
   state.screen.Flush();
   state.printer.Flush();
   if (state.pending_io_error != 0) StopWithError(state, state.pending_io_error, LocationOf(where));

@@ -9,13 +9,10 @@
 #include <string_view>
 
 #include "src/platform/platform.h"
+#include "src/shell/program_state.h"
 
 namespace slovar {
 
-struct ProgramState;
-
-inline constexpr IoError kErrorRecordCutShort = 100;
-inline constexpr IoError kErrorFileNotOpen = 103;
 inline constexpr IoError kErrorInvalidNumber = 106;
 inline constexpr IoError kErrorDivisionByZero = 200;
 inline constexpr int kExitBreak = 255;
@@ -42,7 +39,14 @@ ProgramStop RuntimeErrorStop(IoError number, const ErrorLocation& location);
 [[noreturn]] void StopWithError(ProgramState& state, IoError number, const ErrorLocation& location);
 
 // Sends what the step wrote, then stops the program if an operation of the step has failed.
-void CheckedIo(ProgramState& state, std::source_location where = std::source_location::current());
+void FinishStep(ProgramState& state, const std::source_location& where);
+
+// After every step; inline, since it follows each record read.
+inline void CheckedIo(ProgramState& state, std::source_location where = std::source_location::current()) {
+  if (state.pending_io_error != 0 || state.screen.HasStaged() || state.printer.HasStaged()) [[unlikely]] {
+    FinishStep(state, where);
+  }
+}
 
 // The break key: keys typed ahead are dropped, "^C" and a line end close the screen, status 255.
 [[noreturn]] void StopOnBreak(Console& console);

@@ -40,8 +40,7 @@ void OutputChannel::WriteReal(double value, int width, int decimals) {
 
 void OutputChannel::WriteLineEnd() { Put(kLineEnd); }
 
-void OutputChannel::Flush() {
-  if (staged_size_ == 0) return;
+void OutputChannel::Send() {
   const Bytes step(staged_.data(), staged_size_);
   staged_size_ = 0;
   if (pending_io_error_ != 0) return;

@@ -23,13 +23,17 @@ class OutputChannel {
   void WriteLineEnd();
 
   // A step's writes are gathered and sent in one piece by the check that ends the step.
-  void Flush();
+  void Flush() {
+    if (staged_size_ != 0) Send();
+  }
+  bool HasStaged() const { return staged_size_ != 0; }
 
  protected:
   virtual void BeforeSend() {}
 
  private:
   void Put(Bytes bytes);
+  void Send();
 
   ByteSink& sink_;
   IoError& pending_io_error_;

@@ -1,5 +1,5 @@
 // All of the program's state, owned by the program's entry and passed by reference: the channels,
-// the pending error, the word counts, the record buffer and word, the tally and the table.
+// the pending error, the word counts, the record buffer, the tally and the table.
 #pragma once
 
 #include <array>
@@ -40,7 +40,6 @@ struct ProgramState {
   WordCountTable word_counts;
   DictionaryFiles dictionary;
   RecordBuffer record{};
-  DictWord dict_word;
 
   LetterTally tally{};
   FrequencyTable frequencies{};

@@ -18,10 +18,10 @@ class Listing {
 
   void BeginFile(std::uint8_t) { hit_count_ = 0; }
 
-  void Word(const DictWord& word) {
-    if (!matcher_.Accepts(word.view())) return;
+  void Word(std::span<const std::uint8_t> word) {
+    if (!matcher_.Accepts(word)) return;
     OutputChannel& printer = state_.printer;
-    printer.WriteText(word.view());
+    printer.WriteText(word);
     printer.WriteChar(' ', 0);
     if (++hit_count_ % kWordsPerLine == 0) printer.WriteLineEnd();
     CheckedIo(state_);
