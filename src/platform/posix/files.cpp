@@ -1,0 +1,50 @@
+#include "src/platform/posix/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "src/platform/posix/descriptor.h"
+#include "src/platform/posix/error_numbers.h"
+
+namespace slovar::posix {
+
+IoError Files::Open(const char* name, OpenMode mode, FileHandle& handle) {
+  handle = kNoFile;
+  // Without waiting, so a FIFO in the dictionary's place is a seek error at its first read, not a hang.
+  int fd = -1;
+  int error = OpenWithoutWaiting(name, mode == OpenMode::kReadOnly ? O_RDONLY : O_RDWR, 0, fd);
+  // A folder opens read-only, but it is no file: access denied, as for a folder opened to write.
+  struct stat status {};
+  if (error == 0 && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    close(fd);
+    error = EISDIR;
+  }
+  if (error != 0) return ErrorNumber(error, Operation::kFileOpen);
+  handle = fd;
+  return 0;
+}
+
+IoError Files::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) {
+  got = 0;
+  while (got < into.size()) {
+    const ssize_t read = pread(handle, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
+    if (read > 0) {
+      got += static_cast<std::size_t>(read);
+    } else if (read == 0) {
+      break;
+    } else if (errno != EINTR) {
+      return ErrorNumber(errno, Operation::kFileRead);
+    }
+  }
+  return 0;
+}
+
+IoError Files::Close(FileHandle handle) {
+  // Linux frees the descriptor even when close is interrupted; trying again could close another one.
+  if (close(handle) != 0 && errno != EINTR) return ErrorNumber(errno, Operation::kFileClose);
+  return 0;
+}
+
+}  // namespace slovar::posix

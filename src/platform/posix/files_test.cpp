@@ -1,0 +1,81 @@
+#include "src/platform/posix/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "tools/test_files.h"
+
+namespace slovar::posix {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  std::string In(const char* name) const { return (folder_ / name).string(); }
+  void Put(const char* name, const std::string& contents) const { tool::WriteFileBytes(folder_ / name, contents); }
+
+  tool::ScratchFolder folder_;
+  Files files_;
+  FileHandle handle_ = kNoFile;
+  std::array<std::uint8_t, 8> buffer_{};
+  std::size_t got_ = 99;
+};
+
+TEST_F(FilesTest, AbsentFileIsErrorTwoAndIsNotCreated) {
+  EXPECT_EQ(files_.Open(In("slovar.nnn").c_str(), OpenMode::kReadOnly, handle_), 2);
+  EXPECT_EQ(handle_, kNoFile);
+  EXPECT_EQ(files_.Open(In("slovar.4").c_str(), OpenMode::kReadWrite, handle_), 2);
+  EXPECT_FALSE(std::filesystem::exists(In("slovar.4")));
+}
+
+TEST_F(FilesTest, ReadsAtAPositionUntilTheEnd) {
+  Put("slovar.4", "0123456789");
+  ASSERT_EQ(files_.Open(In("slovar.4").c_str(), OpenMode::kReadWrite, handle_), 0);
+  EXPECT_EQ(files_.ReadAt(handle_, 1, buffer_, got_), 0);
+  EXPECT_EQ(got_, 8u);
+  EXPECT_EQ(std::string(buffer_.begin(), buffer_.end()), "12345678");
+  EXPECT_EQ(files_.ReadAt(handle_, 6, buffer_, got_), 0);
+  EXPECT_EQ(got_, 4u);
+  EXPECT_EQ(std::string(buffer_.begin(), buffer_.begin() + 4), "6789");
+  EXPECT_EQ(files_.ReadAt(handle_, 40, buffer_, got_), 0);
+  EXPECT_EQ(got_, 0u);
+  EXPECT_EQ(files_.Close(handle_), 0);
+}
+
+TEST_F(FilesTest, DirectoryIsAccessDeniedInBothModes) {
+  std::filesystem::create_directory(In("slovar.nnn"));
+  EXPECT_EQ(files_.Open(In("slovar.nnn").c_str(), OpenMode::kReadOnly, handle_), 5);
+  EXPECT_EQ(handle_, kNoFile);
+  EXPECT_EQ(files_.Open(In("slovar.nnn").c_str(), OpenMode::kReadWrite, handle_), 5);
+}
+
+TEST_F(FilesTest, ReadOnlyFileOpenedToWriteIsAccessDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  Put("slovar.5", "x");
+  chmod(In("slovar.5").c_str(), 0444);
+  EXPECT_EQ(files_.Open(In("slovar.5").c_str(), OpenMode::kReadWrite, handle_), 5);
+  EXPECT_EQ(files_.Open(In("slovar.5").c_str(), OpenMode::kReadOnly, handle_), 0);
+}
+
+TEST_F(FilesTest, FifoOpensAtOnceAndFailsToSeek) {
+  ASSERT_EQ(mkfifo(In("slovar.nnn").c_str(), 0600), 0);
+  ASSERT_EQ(files_.Open(In("slovar.nnn").c_str(), OpenMode::kReadOnly, handle_), 0);
+  EXPECT_EQ(files_.ReadAt(handle_, 0, buffer_, got_), 156);
+  EXPECT_EQ(files_.Close(handle_), 0);
+}
+
+TEST_F(FilesTest, ClosedHandleIsFileNotOpen) {
+  Put("slovar.6", "x");
+  ASSERT_EQ(files_.Open(In("slovar.6").c_str(), OpenMode::kReadOnly, handle_), 0);
+  ASSERT_EQ(files_.Close(handle_), 0);
+  EXPECT_EQ(files_.ReadAt(handle_, 0, buffer_, got_), 103);
+  EXPECT_EQ(files_.Close(handle_), 103);
+}
+
+}  // namespace
+}  // namespace slovar::posix

@@ -1,0 +1,96 @@
+#include "src/platform/posix/printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tools/test_files.h"
+
+namespace slovar::posix {
+namespace {
+
+Bytes AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+
+std::string Printed() { return tool::FileBytes("LPT1"); }
+
+// The printer is "LPT1" of the current directory: each test runs in a scratch folder of its own.
+class PrinterTest : public ::testing::Test {
+ protected:
+  PrinterTest() { std::filesystem::current_path(folder_.path()); }
+  ~PrinterTest() override { std::filesystem::current_path(previous_); }
+
+  const std::filesystem::path previous_ = std::filesystem::current_path();
+  tool::ScratchFolder folder_;
+  Printer printer_;
+};
+
+TEST_F(PrinterTest, CreatesTheFileAndPassesEveryByte) {
+  const std::string_view bytes("\r\n\x1a\x00\xa0\xff\t", 7);
+  ASSERT_EQ(printer_.Open(), 0);
+  EXPECT_EQ(printer_.Write(AsBytes(bytes)), 0);
+  EXPECT_EQ(Printed(), bytes);
+}
+
+TEST_F(PrinterTest, NewFileHonoursTheUmask) {
+  const mode_t previous = umask(027);
+  ASSERT_EQ(printer_.Open(), 0);
+  umask(previous);
+  struct stat status {};
+  ASSERT_EQ(stat("LPT1", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST_F(PrinterTest, AppendsToAnEarlierPrintout) {
+  tool::WriteFileBytes("LPT1", "earlier\r\n");
+  ASSERT_EQ(printer_.Open(), 0);
+  EXPECT_EQ(printer_.Write(AsBytes("later\r\n")), 0);
+  EXPECT_EQ(Printed(), "earlier\r\nlater\r\n");
+}
+
+TEST_F(PrinterTest, WritesThroughASymlink) {
+  tool::WriteFileBytes("paper", "");
+  std::filesystem::create_symlink("paper", "LPT1");
+  ASSERT_EQ(printer_.Open(), 0);
+  EXPECT_EQ(printer_.Write(AsBytes("word ")), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink("LPT1"));
+  EXPECT_EQ(Printed(), "word ");
+}
+
+TEST_F(PrinterTest, FifoWithoutReaderIsNotReady) {
+  ASSERT_EQ(mkfifo("LPT1", 0600), 0);
+  EXPECT_EQ(printer_.Open(), 152);
+}
+
+TEST_F(PrinterTest, DirectoryIsAccessDenied) {
+  std::filesystem::create_directory("LPT1");
+  EXPECT_EQ(printer_.Open(), 5);
+}
+
+TEST_F(PrinterTest, FullDeviceIsOutOfPaper) {
+  std::filesystem::create_symlink("/dev/full", "LPT1");
+  ASSERT_EQ(printer_.Open(), 0);
+  EXPECT_EQ(printer_.Write(AsBytes("word")), 159);
+}
+
+TEST_F(PrinterTest, FifoWhoseReaderWentAwayIsAWriteFault) {
+  ASSERT_EQ(mkfifo("LPT1", 0600), 0);
+  const int reader = open("LPT1", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(printer_.Open(), 0);
+  EXPECT_EQ(printer_.Write(AsBytes("first ")), 0);
+  close(reader);
+  // The program ignores SIGPIPE; so must this test, to see the error instead of dying of it.
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_EQ(printer_.Write(AsBytes("second")), 160);
+  std::signal(SIGPIPE, previous);
+}
+
+}  // namespace
+}  // namespace slovar::posix

@@ -1,0 +1,48 @@
+// The console of a person at a text terminal: the screen on one descriptor, the keyboard on another.
+#pragma once
+
+#include <array>
+
+#include "src/platform/platform.h"
+#include "src/platform/posix/charset.h"
+
+namespace slovar::posix {
+
+class Terminal final : public Console {
+ public:
+  // Standard input and output by default. When the keyboard is a terminal, its own echo of control
+  // keys is turned off for the run: the program writes the "^C" of the break key itself.
+  explicit Terminal(const Charset& charset, int keyboard_fd = 0, int screen_fd = 1);
+
+  IoError Write(Bytes bytes) override;
+  void Clear() override;
+  void SetForeground(std::uint8_t colour) override;
+  LineStatus ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) override;
+  bool BreakPending() override;
+  void DiscardTypeAhead() override;
+
+ private:
+  enum class Wait { kData, kEnd, kAgain };
+
+  // Sends the terminal a command of its own, unconverted.
+  void Command(const char* sequence);
+  Wait Refill();
+
+  const Charset& charset_;
+  InputDecoder decoder_;
+  const int keyboard_fd_;
+  const int screen_fd_;
+  const bool keyboard_is_terminal_;
+  // A screen that understands the ANSI commands, and one that may show colour too.
+  const bool commands_;
+  const bool colour_;
+
+  std::array<std::uint8_t, 4096> typed_;
+  std::size_t typed_next_ = 0;
+  std::size_t typed_end_ = 0;
+  bool input_ended_ = false;
+
+  std::array<std::uint8_t, 4096> shown_;
+};
+
+}  // namespace slovar::posix

@@ -1,0 +1,223 @@
+"""The program at a terminal and on pipes: what the screen gets, what typing gives, and that every way
+out leaves the terminal as it was found."""
+
+import os
+import select
+import signal
+import subprocess
+import unittest
+
+import harness
+
+MENU_ROWS = ("Игра в слова ...................1", "Распределение по буквам ........2")
+PROMPT = "Выбран код................ "
+CLEAR = b"\x1b[H\x1b[2J"
+BOLD, NORMAL, RESET = b"\x1b[1;39m", b"\x1b[22;39m", b"\x1b[0m"
+PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
+BASE_WORD_PROMPT = "БАЗОВОЕ слово "
+WORDS = {4: ["торт", "сорт", "трос"], 5: ["ротор"]}
+
+
+class TerminalTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = self.enterContext(harness.scratch_directory())
+        harness.write_dictionary(self.directory, WORDS)
+
+    def start(self, **options):
+        return self.enterContext(harness.Session(self.directory, **options))
+
+    def at_menu(self, **options):
+        session = self.start(**options)
+        for text in MENU_ROWS + (PROMPT,):
+            session.wait_for(text)
+        return session
+
+    def at_printer_prompt(self, **options):
+        session = self.at_menu(**options)
+        session.type("1")
+        session.wait_for(PRINTER_PROMPT)
+        return session
+
+    def assertTerminalRestored(self, session):
+        self.assertEqual(session.settings(), session.settings_before)
+
+    # What the screen shows.
+
+    def test_menu_is_readable_utf8_on_a_cleared_screen(self):
+        session = self.at_menu()
+        session.type("0")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertTrue(session.output.startswith(CLEAR + MENU_ROWS[0].encode()), session.output[:80])
+
+    def test_plain_ascii_locale_shows_utf8(self):
+        session = self.at_menu(locale="C")
+        session.type("0")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertIn(MENU_ROWS[1].encode("utf-8"), session.output)
+
+    def test_koi8r_locale_shows_koi8r(self):
+        session = self.at_menu(locale="ru_RU.KOI8-R")
+        session.type("0")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertIn(MENU_ROWS[0].encode("koi8-r"), session.output)
+        self.assertNotIn(MENU_ROWS[0].encode("utf-8"), session.output)
+
+    def test_pipe_gets_the_text_alone(self):
+        status, output = harness.run_piped(self.directory, b"1\n\n\n\n0\n")
+        self.assertEqual(status, 0)
+        self.assertIn(("\r\n".join(MENU_ROWS) + "\r\n\r\n" + PROMPT).encode(), output)
+        self.assertIn(PRINTER_PROMPT.encode(), output)
+        self.assertNotIn(b"\x1b", output)
+
+    def test_dumb_terminal_gets_the_text_alone(self):
+        session = self.at_printer_prompt(term="dumb")
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertNotIn(b"\x1b", session.output)
+
+    def test_printer_prompt_is_bold_and_the_rest_normal(self):
+        session = self.at_printer_prompt()
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertIn(BOLD + (PRINTER_PROMPT + "\r\n").encode() + NORMAL, session.output.replace(b"\r\r\n", b"\r\n"))
+        self.assertTrue(session.output.endswith(RESET), session.output[-40:])
+
+    def test_no_color_keeps_the_screen_plain_but_cleared(self):
+        session = self.at_printer_prompt(env={"NO_COLOR": "1"})
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertTrue(session.output.startswith(CLEAR))
+        # Every escape there is belongs to a clear.
+        self.assertEqual(session.output.count(b"\x1b"), 2 * session.output.count(CLEAR))
+
+    # What typing gives the program.
+
+    def play(self, session, base_word):
+        session.type("")
+        session.type("")
+        session.wait_for(BASE_WORD_PROMPT)
+        session.type(base_word)
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        return harness.read_printer(self.directory)
+
+    def test_typed_cyrillic_reaches_the_program_as_cp866(self):
+        printed = self.play(self.at_printer_prompt(), "сторт")
+        self.assertIn("БАЗОВОЕ слово сторт\r\n".encode("cp866"), printed)
+        for word in ("торт ", "сорт ", "трос "):
+            self.assertIn(word.encode("cp866"), printed)
+        self.assertNotIn("ротор".encode("cp866"), printed)
+
+    def test_typed_koi8r_reaches_the_program_as_cp866(self):
+        printed = self.play(self.at_printer_prompt(locale="ru_RU.KOI8-R"), "сорт")
+        self.assertIn("БАЗОВОЕ слово сорт\r\n".encode("cp866"), printed)
+        self.assertIn("сорт трос ".encode("cp866"), printed)
+
+    def test_typed_character_cp866_lacks_becomes_a_question_mark(self):
+        printed = self.play(self.at_printer_prompt(), "сорт€é")
+        self.assertIn("БАЗОВОЕ слово сорт??\r\n".encode("cp866"), printed)
+
+    def test_ten_thousand_character_line_at_the_terminal(self):
+        session = self.at_menu()
+        # Blanks up to the longest line, then letters that would stop the program if they were read.
+        session.type(" " * 126 + "x" * 9874)
+        session.type("0")
+        self.assertEqual(session.wait_exit(), 0)
+
+    def test_ten_thousand_character_line_on_a_pipe(self):
+        status, output = harness.run_piped(self.directory, b" " * 126 + b"x" * 9874 + b"\n0\n")
+        self.assertEqual(status, 0)
+        self.assertNotIn(b"Runtime error", output)
+
+    # Every way out.
+
+    def test_break_key_ends_with_255_and_one_caret_c(self):
+        session = self.at_menu()
+        self.assertNotEqual(session.settings(), session.settings_before)
+        session.send(b"\x03")
+        self.assertEqual(session.wait_exit(), 255)
+        self.assertEqual(session.text.count("^C"), 1)
+        self.assertTrue(session.text.rstrip("\r\n").endswith("^C"), session.text[-40:])
+        self.assertNotIn("Runtime error", session.text)
+        self.assertTerminalRestored(session)
+
+    def test_break_key_during_the_game_resets_the_highlight(self):
+        session = self.at_printer_prompt()
+        session.send(b"\x03")
+        self.assertEqual(session.wait_exit(), 255)
+        self.assertTrue(session.output.endswith(RESET), session.output[-40:])
+        self.assertTerminalRestored(session)
+
+    def test_sigterm_restores_the_terminal(self):
+        session = self.at_printer_prompt()
+        session.signal(signal.SIGTERM)
+        self.assertEqual(session.wait_exit(), -signal.SIGTERM)
+        self.assertTrue(session.output.endswith(RESET), session.output[-40:])
+        self.assertTerminalRestored(session)
+
+    def test_sighup_restores_the_terminal(self):
+        session = self.at_menu()
+        session.signal(signal.SIGHUP)
+        self.assertEqual(session.wait_exit(), -signal.SIGHUP)
+        self.assertTerminalRestored(session)
+
+    def test_end_of_input_at_the_terminal_is_the_normal_end(self):
+        session = self.at_menu()
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertNotIn("Runtime error", session.text)
+        self.assertTerminalRestored(session)
+
+    def test_closed_pipe_is_the_normal_end(self):
+        for typed in (b"", b"   \n", b"\n\n"):
+            with self.subTest(typed=typed):
+                status, output = harness.run_piped(self.directory, typed)
+                self.assertEqual(status, 0)
+                self.assertIn(PROMPT.encode(), output)
+                self.assertNotIn(b"Runtime error", output)
+
+    # The printer.
+
+    def assertPrinterFails(self, number):
+        session = self.start()
+        self.assertEqual(session.wait_exit(), number)
+        self.assertTrue(session.output.startswith(CLEAR + b"Runtime error %03d at " % number), session.output)
+        self.assertNotIn(MENU_ROWS[0], session.text)
+
+    def test_printer_fifo_without_reader_is_not_ready(self):
+        os.mkfifo(os.path.join(self.directory, "LPT1"))
+        self.assertPrinterFails(152)
+
+    def test_printer_directory_is_access_denied(self):
+        os.mkdir(os.path.join(self.directory, "LPT1"))
+        self.assertPrinterFails(5)
+
+    def test_printer_terminal_gets_every_byte_and_is_left_as_found(self):
+        controller, printer = os.openpty()
+        self.addCleanup(os.close, controller)
+        self.addCleanup(os.close, printer)
+        os.symlink(os.ttyname(printer), os.path.join(self.directory, "LPT1"))
+
+        def printer_settings():
+            return subprocess.run(["stty", "-g"], stdin=printer, capture_output=True, text=True,
+                                  check=True).stdout
+
+        found = printer_settings()
+        session = self.at_printer_prompt()
+        self.assertNotEqual(printer_settings(), found)
+        session.type("")
+        session.type("")
+        session.wait_for(BASE_WORD_PROMPT)
+        session.type("сорт")
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(printer_settings(), found)
+        listing = "\r\n\r\nБАЗОВОЕ слово сорт\r\n\r\nсорт трос \r\n\r\n".encode("cp866")
+        printed = b""
+        while len(printed) < len(listing) and select.select([controller], [], [], harness.DEFAULT_TIMEOUT)[0]:
+            printed += os.read(controller, 65536)
+        self.assertEqual(printed, listing)
+
+
+if __name__ == "__main__":
+    unittest.main()
