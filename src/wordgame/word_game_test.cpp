@@ -1,0 +1,187 @@
+#include "src/wordgame/word_game.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "src/platform/memory/memory_dictionary.h"
+#include "src/platform/memory/memory_platform.h"
+#include "src/shell/program.h"
+#include "src/shell/program_state.h"
+
+namespace slovar {
+namespace {
+
+std::string Cp(const std::string& utf8) { return ToCp866(utf8); }
+
+const std::string kMenu = "<CLS>" + Cp("Игра в слова ...................1\r\n"
+                                       "Распределение по буквам ........2\r\n"
+                                       "\r\n"
+                                       "Выбран код................ ");
+const std::string kPrinterPrompt = "<FG15>" + Cp("ВКЛЮЧИ ПРИНТЕР ") + "\r\n<FG7>";
+const std::string kBasePrompt = Cp("БАЗОВОЕ слово ");
+
+std::string Heading(const std::string& base_cp866) { return "\r\n\r\n" + kBasePrompt + base_cp866 + "\r\n\r\n"; }
+
+// A line typed and its echo.
+std::string Echo(const std::string& cp866) { return cp866 + "\r\n"; }
+
+std::vector<std::string> ListingLog(int listings) {
+  std::vector<std::string> log;
+  for (int i = 0; i < listings; ++i) {
+    for (int n = 4; n <= 21; ++n) {
+      const std::string name = DictionaryFileName(static_cast<std::uint8_t>(n)).data();
+      log.insert(log.end(), {"open " + name, "close " + name});
+    }
+  }
+  return log;
+}
+
+const std::vector<std::string> kIndexLoad = {"open slovar.nnn", "close slovar.nnn"};
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The whole program over a dictionary in memory, with the lines the user types (CP866).
+struct Session {
+  explicit Session(const std::map<int, std::vector<std::string>>& utf8_words) {
+    std::map<int, std::vector<std::string>> words;
+    for (const auto& [n, list] : utf8_words) {
+      for (const std::string& word : list) words[n].push_back(Cp(word));
+    }
+    PutDictionary(memory.files, words);
+  }
+  void Type(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) memory.console.Type(line);
+  }
+  int Run() { return RunProgram(memory.platform); }
+
+  MemoryPlatform memory;
+};
+
+const std::map<int, std::vector<std::string>> kDictionary = {
+    {4, {"слон", "клон", "сон"}},
+    {5, {"склон", "слоны"}},
+};
+
+TEST(WordGame, DialogueOfOneBaseWord) {
+  Session session(kDictionary);
+  // Text after the code, on the empty screen and after the listing is never a base word.
+  session.Type({"1 " + Cp("кот"), Cp("нет"), Cp("кот"), Cp("склон"), Cp("ток"), Cp("кто"), "", "0"});
+  EXPECT_EQ(session.Run(), 0);
+  EXPECT_EQ(session.memory.console.screen(),
+            kMenu + Echo("1 " + Cp("кот")) + kPrinterPrompt + Echo(Cp("нет")) +  //
+                "<CLS>" + Echo(Cp("кот")) + kBasePrompt + Echo(Cp("склон")) +    //
+                Echo(Cp("ток")) +                                                // after the listing
+                "<CLS>" + Echo(Cp("кто")) + kBasePrompt + Echo("") +             // an empty base word
+                kMenu + Echo("0"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("склон")) + Cp("слон клон сон \r\n\r\nсклон \r\n\r\n"));
+  EXPECT_EQ(session.memory.console.lines_left(), 0u);
+  EXPECT_EQ(session.memory.files.log(), Joined({kIndexLoad, ListingLog(1), kIndexLoad}));
+}
+
+TEST(WordGame, TwoBaseWordsTakeTwoEntersBetweenThem) {
+  Session session(kDictionary);
+  session.Type({"1", "", "", Cp("слон"), "", "", Cp("клон"), "", "", "", "0"});
+  EXPECT_EQ(session.Run(), 0);
+  EXPECT_EQ(session.memory.console.screen(),
+            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                       //
+                "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон")) + Echo("") +  //
+                "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("клон")) + Echo("") +  //
+                "<CLS>" + Echo("") + kBasePrompt + Echo("") +                     //
+                kMenu + Echo("0"));
+  EXPECT_EQ(session.memory.printer.printed(),
+            Heading(Cp("слон")) + Cp("слон сон \r\n\r\n") + Heading(Cp("клон")) + Cp("клон \r\n\r\n"));
+  // The counts are loaded once for the game; each listing opens every file anew.
+  EXPECT_EQ(session.memory.files.log(), Joined({kIndexLoad, ListingLog(2), kIndexLoad}));
+}
+
+TEST(WordGame, EmptyBaseWordGoesBackToTheMenuWithoutAListing) {
+  Session session(kDictionary);
+  session.Type({"1", "", "", "", "0"});
+  EXPECT_EQ(session.Run(), 0);
+  EXPECT_EQ(session.memory.console.screen(), kMenu + Echo("1") + kPrinterPrompt + Echo("") +  //
+                                                 "<CLS>" + Echo("") + kBasePrompt + Echo("") + kMenu + Echo("0"));
+  EXPECT_EQ(session.memory.printer.printed(), "");
+  EXPECT_EQ(session.memory.files.log(), Joined({kIndexLoad, kIndexLoad}));
+}
+
+TEST(WordGame, BaseWordOfMoreThan21Characters) {
+  const std::string typed = Cp("абвгдежзийклмнопрстуфхцчш");  // 25
+  const std::string base = typed.substr(0, 21);
+  Session session({{4, {"абвг", "хцчш"}}, {21, {"футсрпонмлкйизжедгвба"}}});
+  session.Type({"1", "", "", typed, "", "", "", "0"});
+  EXPECT_EQ(session.Run(), 0);
+  // The four characters past the 21st go with the rest of the line: only one Enter is waited for.
+  EXPECT_EQ(session.memory.console.screen(),
+            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                 //
+                "<CLS>" + Echo("") + kBasePrompt + Echo(typed) + Echo("") +  //
+                "<CLS>" + Echo("") + kBasePrompt + Echo("") +                //
+                kMenu + Echo("0"));
+  EXPECT_EQ(session.memory.printer.printed(),
+            Heading(base) + Cp("абвг \r\n\r\nфутсрпонмлкйизжедгвба \r\n\r\n"));
+}
+
+TEST(WordGame, BlanksAreABaseWord) {
+  Session session({{4, {"  ", "аб"}}});
+  session.Type({"1", "", "", "   ", "", "", "", "0"});
+  EXPECT_EQ(session.Run(), 0);
+  EXPECT_EQ(session.memory.console.screen(),
+            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                 //
+                "<CLS>" + Echo("") + kBasePrompt + Echo("   ") + Echo("") +  //
+                "<CLS>" + Echo("") + kBasePrompt + Echo("") +                //
+                kMenu + Echo("0"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading("   ") + "   \r\n\r\n");
+  EXPECT_EQ(session.memory.files.log(), Joined({kIndexLoad, ListingLog(1), kIndexLoad}));
+}
+
+TEST(WordGame, RunWordGameOnItsOwnWaitsForThePrinterEnter) {
+  MemoryPlatform memory;
+  PutDictionary(memory.files, {{4, {Cp("слон")}}});
+  memory.console.Type(Cp("рест"));  // the rest of the line that chose the game
+  memory.console.Type("");          // the printer is on
+  memory.console.Type("");          // on the empty screen
+  memory.console.Type(Cp("слон"));
+  memory.console.Type("");
+  memory.console.Type("");
+  memory.console.Type("");
+  ProgramState state(memory.platform);
+  state.word_counts[4] = 1;
+  ASSERT_FALSE(StopOf([&] { RunWordGame(state); }));
+  EXPECT_EQ(memory.console.screen(), kPrinterPrompt + Echo(Cp("рест")) + Echo("") +              //
+                                         "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон")) + Echo("") +  //
+                                         "<CLS>" + Echo("") + kBasePrompt + Echo(""));
+  EXPECT_EQ(memory.printer.printed(), Heading(Cp("слон")) + Cp("слон \r\n\r\n"));
+  EXPECT_EQ(memory.console.lines_left(), 0u);
+}
+
+TEST(WordGame, PrinterFailureStopsTheProgramAndWhatWasPrintedStays) {
+  Session session({{4, {"слон", "сон", "нос"}}});
+  session.Type({"1", "", "", Cp("слон"), "", "", "", "0"});
+  session.memory.printer.FailAfter(Heading(Cp("слон")).size() + 7, 160);
+  EXPECT_EQ(session.Run(), 160);
+  EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("слон")) + Cp("слон со"));
+  const std::string& screen = session.memory.console.screen();
+  const std::string before = kMenu + Echo("1") + kPrinterPrompt + Echo("") + "<CLS>" + Echo("") + kBasePrompt +
+                             Echo(Cp("слон"));
+  ASSERT_EQ(screen.substr(0, before.size()), before);
+  EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), 160)) << screen.substr(before.size());
+  // The game never went back to its prompt.
+  EXPECT_EQ(session.memory.console.lines_left(), 4u);
+}
+
+TEST(WordGame, MissingDictionaryFileStopsTheListing) {
+  Session session({{4, {"слон"}}, {5, {"склон"}}});
+  session.memory.files.Remove("slovar.5");
+  session.Type({"1", "", "", Cp("склон"), "", "", "", "0"});
+  EXPECT_EQ(session.Run(), 2);
+  EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("склон")) + Cp("слон \r\n\r\n"));
+}
+
+}  // namespace
+}  // namespace slovar
