@@ -184,6 +184,21 @@ TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
   EXPECT_EQ(words, (std::vector<std::string>{kThree, kOne, kTwo, kTwo, kThree, kOne}));
 }
 
+TEST(RecordFile, RecordNumbersBelowOneLieFarPastTheEnd) {
+  // Record 0 and below give positions just under 4 GiB, as 32-bit byte offsets do: no record there.
+  for (const std::int32_t k : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+    Dictionary dictionary;
+    dictionary.memory.files.Put(Name(6), Record(kOne) + Record(kTwo));
+    ProgramState& state = dictionary.state;
+    const auto stop = StopOf([&] {
+      OpenDictionary(state, 6);
+      ReadWordRecord(state, 6, k, state.record);
+    });
+    ASSERT_TRUE(stop) << "record " << k;
+    EXPECT_EQ(stop->status, kErrorRecordCutShort) << "record " << k;
+  }
+}
+
 struct WalkCase {
   const char* what;
   std::string file;  // the bytes of slovar.5
@@ -419,35 +434,44 @@ TEST(RecordFile, RandomReadsInABigFile) {
 }
 
 TEST(RecordFile, EveryWalkReadsTheFilesAgain) {
-  for (const int records : {3, kBigFile}) {
-    Dictionary dictionary;
-    MemoryFileSystem& files = dictionary.memory.files;
-    files.Put(Name(4), NumberedFile(records));
-    files.Put(Name(5), NumberedFile(records));
-    dictionary.state.word_counts[4] = records;
-    dictionary.state.word_counts[5] = records;
-    ASSERT_EQ(dictionary.Walk(), 0);
+  // With file 5 read too, or with file 4 the only one read, so that its records are the last ones a
+  // walk reads and the first ones the next walk reads.
+  for (const bool five_read : {true, false}) {
+    for (const int records : {3, kBigFile}) {
+      Dictionary dictionary;
+      MemoryFileSystem& files = dictionary.memory.files;
+      files.Put(Name(4), NumberedFile(records));
+      files.Put(Name(5), NumberedFile(records));
+      dictionary.state.word_counts[4] = records;
+      dictionary.state.word_counts[5] = five_read ? records : 0;
+      ASSERT_EQ(dictionary.Walk(), 0);
 
-    // New words in place of the old ones, the sizes unchanged.
-    std::string& bytes = files.file(Name(4)).bytes;
-    bytes.replace(0, kRecordSize, Record(kOne));
-    bytes.replace(bytes.size() - kRecordSize, kRecordSize, Record(kTwo));
-    files.file(Name(5)).bytes.replace(0, kRecordSize, Record(kThree));
-    dictionary.task.events.clear();
-    ASSERT_EQ(dictionary.Walk(), 0);
+      // New words in place of the old ones, the sizes unchanged.
+      std::string& bytes = files.file(Name(4)).bytes;
+      bytes.replace(0, kRecordSize, Record(kOne));
+      bytes.replace(bytes.size() - kRecordSize, kRecordSize, Record(kTwo));
+      files.file(Name(5)).bytes.replace(0, kRecordSize, Record(kThree));
+      dictionary.task.events.clear();
+      ASSERT_EQ(dictionary.Walk(), 0);
 
-    std::vector<std::string> four = NumberedWords(1, records);
-    four.front() = kOne;
-    four.back() = kTwo;
-    std::vector<std::string> five = NumberedWords(1, records);
-    five.front() = kThree;
-    std::vector<std::string> expected = {"begin 4"};
-    expected.insert(expected.end(), four.begin(), four.end());
-    expected.insert(expected.end(), {"end 4", "begin 5"});
-    expected.insert(expected.end(), five.begin(), five.end());
-    expected.push_back("end 5");
-    for (int n = 6; n <= 21; ++n) expected.insert(expected.end(), {"begin " + std::to_string(n), "end " + std::to_string(n)});
-    EXPECT_EQ(dictionary.task.events, expected) << records << " records";
+      std::vector<std::string> four = NumberedWords(1, records);
+      four.front() = kOne;
+      four.back() = kTwo;
+      std::vector<std::string> five;
+      if (five_read) {
+        five = NumberedWords(1, records);
+        five.front() = kThree;
+      }
+      std::vector<std::string> expected = {"begin 4"};
+      expected.insert(expected.end(), four.begin(), four.end());
+      expected.insert(expected.end(), {"end 4", "begin 5"});
+      expected.insert(expected.end(), five.begin(), five.end());
+      expected.push_back("end 5");
+      for (int n = 6; n <= 21; ++n) {
+        expected.insert(expected.end(), {"begin " + std::to_string(n), "end " + std::to_string(n)});
+      }
+      EXPECT_EQ(dictionary.task.events, expected) << records << " records, file 5 read: " << five_read;
+    }
   }
 }
 

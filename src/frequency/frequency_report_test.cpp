@@ -215,23 +215,33 @@ TEST(FrequencyReport, AnswerThatIsNotANumberStops) {
   EXPECT_EQ(session.memory.printer.printed(), "");
 }
 
-TEST(FrequencyReport, NothingToCountStopsBeforeAnyLine) {
-  const std::map<int, std::vector<std::string>> empty_words = {{4, {"", ""}}, {12, {""}}};
+TEST(FrequencyReport, StopDuringTheCountLeavesTheScreenCleared) {
+  struct Case {
+    const char* what;
+    std::map<int, std::vector<std::string>> words;
+    std::map<int, std::int32_t> entries;
+    const char* missing;  // a file taken away, or nullptr
+    int status;
+  };
   std::map<int, std::int32_t> below_one;
   for (int n = 4; n <= 21; ++n) below_one[n] = n % 3 == 0 ? -1 : 0;
-  const std::pair<std::map<int, std::vector<std::string>>, std::map<int, std::int32_t>> cases[] = {
-      {empty_words, {}},
-      {kWords, below_one},
+  const Case cases[] = {
+      {"only empty words", {{4, {"", ""}}, {12, {""}}}, {}, nullptr, 200},
+      {"every entry below 1", kWords, below_one, nullptr, 200},
+      {"a missing file", kWords, {}, "slovar.6", 2},
+      {"a count past the end of its file", kWords, {{5, 2}}, nullptr, 100},
   };
-  for (const auto& [words, entries] : cases) {
-    Session session(words, entries);
+  for (const Case& c : cases) {
+    Session session(c.words, c.entries);
+    if (c.missing != nullptr) session.memory.files.Remove(c.missing);
     session.Type({"2", "0", "0"});
-    EXPECT_EQ(session.Run(), 200);
+    EXPECT_EQ(session.Run(), c.status) << c.what;
     const std::string& screen = session.memory.console.screen();
     const std::string before = kMenu + Echo("2") + "<CLS>";
-    ASSERT_EQ(screen.substr(0, before.size()), before);
-    EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), 200)) << screen.substr(before.size());
-    EXPECT_EQ(session.memory.printer.printed(), "");
+    ASSERT_EQ(screen.substr(0, before.size()), before) << c.what;
+    EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), static_cast<IoError>(c.status)))
+        << c.what << ": " << screen.substr(before.size());
+    EXPECT_EQ(session.memory.printer.printed(), "") << c.what;
   }
 }
 
@@ -277,7 +287,8 @@ TEST(FrequencyReport, EveryAnalysisStartsAfresh) {
   session.Type({"2", "0", "2", "0", "0"});
   EXPECT_EQ(session.Run(), 0);
   const std::string report = "<CLS>" + Report(kReport) + kQuestion + Echo("0");
-  EXPECT_EQ(session.memory.console.screen(), kMenu + Echo("2") + report + kMenu + Echo("2") + report + kMenu + Echo("0"));
+  EXPECT_EQ(session.memory.console.screen(),
+            kMenu + Echo("2") + report + kMenu + Echo("2") + report + kMenu + Echo("0"));
 }
 
 TEST(FrequencyReport, WriteFrequencyReportOnEitherChannel) {

@@ -37,7 +37,6 @@ class Tally {
 }  // namespace
 
 void CountLetters(ProgramState& state) {
-  state.tally.fill(0);
   Tally tally;
   WalkDictionary(state, tally);
   tally.WriteTo(state.tally);

@@ -41,9 +41,9 @@ std::vector<std::string> ListingLog(int listings) {
 
 const std::vector<std::string> kIndexLoad = {"open slovar.nnn", "close slovar.nnn"};
 
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> pieces) {
   std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  for (const auto& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
   return all;
 }
 

@@ -94,7 +94,8 @@ std::vector<std::string> Arrangements(int count) {
       for (int c = 0; c < 6; ++c) {
         for (int d = 0; d < 6; ++d) {
           if (a == b || a == c || a == d || b == c || b == d || c == d) continue;
-          if (static_cast<int>(words.size()) < count) words.push_back(letters[a] + letters[b] + letters[c] + letters[d]);
+          if (static_cast<int>(words.size()) == count) return words;
+          words.push_back(letters[a] + letters[b] + letters[c] + letters[d]);
         }
       }
     }
@@ -146,7 +147,9 @@ TEST(WordListing, FilesInAscendingLengthWordsInRecordOrderNeverSharingALine) {
 
 TEST(WordListing, ShortBaseWordStillReadsEveryFile) {
   Words words;
-  for (int n = 4; n <= 21; ++n) words[n] = {std::string(static_cast<std::size_t>(n), 'a'), "tok" + std::string(n - 3, 'k')};
+  for (int n = 4; n <= 21; ++n) {
+    words[n] = {std::string(static_cast<std::size_t>(n), 'a'), "tok" + std::string(static_cast<std::size_t>(n - 3), 'k')};
+  }
   Game game(words);
   ASSERT_EQ(game.List("tok"), 0);
   EXPECT_EQ(game.memory.printer.printed(), Heading("tok"));
