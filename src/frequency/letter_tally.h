@@ -30,7 +30,7 @@ constexpr std::uint8_t LetterCode(int index) {
   return static_cast<std::uint8_t>(index < 17 ? index + 159 : index + 207);
 }
 
-// Zeroes the tally, then walks the dictionary: every character adds to [0], every letter to its own.
+// Walks the dictionary and sets the whole tally: every character counts in [0], every letter in its own.
 void CountLetters(ProgramState& state);
 // F[l] = T[l] / T[0]; a total of 0 stops the program with error 200.
 void ComputeFrequencies(ProgramState& state);
