@@ -35,6 +35,9 @@ A session at a terminal
                           minus the signal that killed it; fails the test when it does not end.
     .signal(number)       sends the program a signal.
     .output / .text       everything the screen got so far, as bytes and decoded for the locale.
+    .dialogue             .text without colour changes, every line end as CR LF (the terminal turns
+                          the program's CR LF into CR CR LF, the echo of Enter is CR LF): the
+                          prompts, the echo of what was typed and the program's text, in order.
     .settings()           the terminal's `stty -g` now (after the end: as the program left it).
     .settings_before      the terminal's `stty -g` before the program started.
 
@@ -53,6 +56,7 @@ import errno
 import fcntl
 import functools
 import os
+import re
 import select
 import shutil
 import signal
@@ -68,6 +72,7 @@ RECORD_SIZE = 40
 FIRST_LENGTH, LAST_LENGTH = 4, 21
 COUNT_ENTRIES = 22
 ROWS, COLUMNS = 25, 80
+_COLOUR_CHANGE = re.compile("\x1b\\[[0-9;]*m")
 
 
 def program():
@@ -236,6 +241,10 @@ class Session:
     @property
     def text(self):
         return self.output.decode(self.codec, errors="replace")
+
+    @property
+    def dialogue(self):
+        return _COLOUR_CHANGE.sub("", self.text).replace("\r\r\n", "\r\n")
 
     def settings(self):
         if self._settings_after is not None:
