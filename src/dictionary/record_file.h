@@ -1,6 +1,7 @@
 // The dictionary record files "slovar.4" to "slovar.21": 40-byte records, one word each.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -21,11 +22,20 @@ struct DictWord {
   std::span<const std::uint8_t> view() const { return {chars.data(), length}; }
 };
 
-// The record's DictWord: its characters where they stand in the buffer, cut to 21. Read in place, not
+// The DictWord of the record at `record`: its characters where they stand, cut to 21. Read in place, not
 // copied: a copy of bytes just stored would wait for the store to land.
-inline std::span<const std::uint8_t> RecordWord(const RecordBuffer& record) {
-  return {record.data() + 1, record[0] < kMaxWordLength ? record[0] : kMaxWordLength};
+inline std::span<const std::uint8_t> RecordWord(const std::uint8_t* record) {
+  return {record + 1, record[0] < kMaxWordLength ? record[0] : kMaxWordLength};
 }
+inline std::span<const std::uint8_t> RecordWord(const RecordBuffer& record) { return RecordWord(record.data()); }
+
+// Whole records one after another, where they stand in the block.
+struct RecordRun {
+  const std::uint8_t* first = nullptr;
+  std::size_t count = 0;
+
+  const std::uint8_t* record(std::size_t i) const { return first + i * kRecordSize; }
+};
 
 inline constexpr std::uint8_t kOpenAction = 1;
 inline constexpr std::uint8_t kCloseAction = 2;
@@ -64,6 +74,22 @@ class DictionaryFiles {
     ReadThroughNewBlock(n, record);
   }
 
+  // At most `wanted` of the records that follow file n's position in the block, to be taken where they
+  // stand; the position moves past them. Reading them could not fail, so they need no check. Nothing when
+  // an operation has failed or the position is outside the block.
+  RecordRun TakeHeld(std::uint8_t n, std::int32_t wanted) {
+    FileObject& file = object(n);
+    if (pending_io_error_ != 0 || block_file_ != n || wanted < 1 || file.position < block_start_) return {};
+    // Up to the block's end, and never across the 32-bit wrap of the position: that is left to Seek.
+    const std::uint64_t end = std::min<std::uint64_t>(block_start_ + block_size_, std::uint64_t{1} << 32);
+    if (file.position >= end) return {};
+    const std::size_t held = (end - file.position) / kRecordSize;
+    const std::size_t count = std::min(held, static_cast<std::size_t>(wanted));
+    const RecordRun run{block_.data() + (file.position - block_start_), count};
+    file.position += static_cast<std::uint32_t>(count * kRecordSize);
+    return run;
+  }
+
  private:
   struct FileObject {
     FileHandle handle = kNoFile;
@@ -81,7 +107,7 @@ class DictionaryFiles {
   FileSystem& files_;
   IoError& pending_io_error_;
   std::array<FileObject, kLastLengthIndex - kFirstLengthIndex + 1> objects_{};
-  std::array<std::uint8_t, kBlockRecords * kRecordSize> block_{};
+  std::array<std::uint8_t, kBlockRecords * kRecordSize> block_;  // not cleared: only what a read put there is used
   std::uint8_t block_file_ = 0;  // 0: the block holds nothing
   std::uint64_t block_start_ = 0;
   std::size_t block_size_ = 0;

@@ -7,20 +7,33 @@
 namespace slovar {
 namespace {
 
-// A histogram of every byte of every word; the letters' counts are read off it at the end. Neighbouring
-// characters go to different tables, so that a repeated letter does not wait for its own count.
+// A histogram of every byte of every word; the letters' counts and the total are read off it at the
+// end. Neighbouring characters go to different tables, so that a repeated letter does not wait for its
+// own count.
 class Tally {
  public:
   void BeginFile(std::uint8_t) {}
   void EndFile(std::uint8_t) {}
 
   void Word(std::span<const std::uint8_t> word) {
-    for (std::size_t at = 0; at < word.size(); ++at) ++by_code_[at % kTables][word[at]];
-    total_ += static_cast<std::int32_t>(word.size());
+    const std::uint8_t* c = word.data();
+    std::size_t left = word.size();
+    for (; left >= kTables; left -= kTables, c += kTables) {
+      ++by_code_[0][c[0]];
+      ++by_code_[1][c[1]];
+      ++by_code_[2][c[2]];
+      ++by_code_[3][c[3]];
+    }
+    for (std::size_t t = 0; t < left; ++t) ++by_code_[t][c[t]];
   }
 
+  // Every character was counted once, so the tables add up to the total.
   void WriteTo(LetterTally& tally) const {
-    tally[0] = total_;
+    std::uint32_t total = 0;
+    for (const auto& table : by_code_) {
+      for (const std::uint32_t count : table) total += count;
+    }
+    tally[0] = static_cast<std::int32_t>(total);
     for (int l = 1; l <= kLetterCount; ++l) {
       std::uint32_t count = 0;
       for (const auto& table : by_code_) count += table[LetterCode(l)];
@@ -31,7 +44,6 @@ class Tally {
  private:
   static constexpr std::size_t kTables = 4;
   std::array<std::array<std::uint32_t, 256>, kTables> by_code_{};
-  std::int32_t total_ = 0;
 };
 
 }  // namespace

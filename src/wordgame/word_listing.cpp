@@ -1,5 +1,7 @@
 #include "src/wordgame/word_listing.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "src/dictionary/dictionary_walk.h"
@@ -11,6 +13,7 @@ namespace slovar {
 namespace {
 
 constexpr std::uint32_t kWordsPerLine = 8;
+constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
 
 class Listing {
  public:
@@ -25,6 +28,16 @@ class Listing {
     printer.WriteChar(' ', 0);
     if (++hit_count_ % kWordsPerLine == 0) printer.WriteLineEnd();
     CheckedIo(state_);
+  }
+
+  // The few words that may be accepted are picked out of 64 records at a time, and only they are counted.
+  void Words(RecordRun run) {
+    for (std::size_t at = 0; at < run.count; at += kRunPart) {
+      const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
+      for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
+        Word(RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe)))));
+      }
+    }
   }
 
   void EndFile(std::uint8_t) {

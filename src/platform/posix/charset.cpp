@@ -7,17 +7,16 @@
 #include <algorithm>
 #include <clocale>
 
+#include "src/platform/posix/cp866_code_points.h"
+
 namespace slovar::posix {
 namespace {
 
 constexpr char kProgramCharset[] = "CP866";
-// The code points the tables are worked out through; little-endian has no byte-order mark.
+// The code points a terminal of another charset is worked out through; little-endian has no byte-order mark.
 constexpr char kCodePoints[] = "UTF-32LE";
 constexpr char kUtf8[] = "UTF-8";
 constexpr std::uint8_t kUnknown = '?';
-constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
-
-using CodePoints = std::array<char32_t, 256>;
 
 // What the PC's screen shows for the control bytes: pictures, but for the few that ring or move the
 // cursor. A byte from a data file thus never reaches the terminal as part of a command to it.
@@ -64,20 +63,21 @@ std::array<std::uint8_t, 4> LittleEndian(char32_t code_point) {
           static_cast<std::uint8_t>(code_point >> 16), static_cast<std::uint8_t>(code_point >> 24)};
 }
 
-// The Unicode character of every CP866 byte; without a CP866 converter, ASCII alone is known.
-CodePoints CodePointsOfCp866() {
-  Converter converter(kCodePoints, kProgramCharset);
-  CodePoints code_points{};
-  for (int byte = 0; byte < 256; ++byte) {
-    const std::uint8_t in = static_cast<std::uint8_t>(byte);
-    std::array<std::uint8_t, 4> out{};
-    if (converter.Convert({&in, 1}, out) == out.size()) {
-      code_points[in] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
-    } else {
-      code_points[in] = in < 0x80 ? in : kNoCodePoint;
-    }
+// A code point below U+10000 (all that CP866 holds) in UTF-8.
+std::uint8_t PutUtf8(char32_t code_point, std::array<std::uint8_t, Charset::kMaxEncodedSize>& into) {
+  if (code_point < 0x80) {
+    into[0] = static_cast<std::uint8_t>(code_point);
+    return 1;
   }
-  return code_points;
+  if (code_point < 0x800) {
+    into[0] = static_cast<std::uint8_t>(0xC0 | code_point >> 6);
+    into[1] = static_cast<std::uint8_t>(0x80 | (code_point & 0x3F));
+    return 2;
+  }
+  into[0] = static_cast<std::uint8_t>(0xE0 | code_point >> 12);
+  into[1] = static_cast<std::uint8_t>(0x80 | (code_point >> 6 & 0x3F));
+  into[2] = static_cast<std::uint8_t>(0x80 | (code_point & 0x3F));
+  return 3;
 }
 
 char32_t Shown(std::uint8_t byte, char32_t code_point) {
@@ -91,26 +91,26 @@ char32_t Shown(std::uint8_t byte, char32_t code_point) {
 Charset::Charset(const char* codeset) : output_{}, characters_{}, input_bytes_{} {
   const char* terminal = NamedAnyOf(codeset, {"ANSI_X3.4-1968", "ASCII", "US-ASCII"}) ? kUtf8 : codeset;
   utf8_ = NamedAnyOf(terminal, {kUtf8, "UTF8"});
-  const CodePoints code_points = CodePointsOfCp866();
-
-  Converter to_terminal(terminal, kCodePoints);
-  for (int byte = 0; byte < 256; ++byte) {
-    Encoded& encoded = output_[byte];
-    const char32_t shown = Shown(static_cast<std::uint8_t>(byte), code_points[byte]);
-    encoded.size = shown == kNoCodePoint ? 0 : static_cast<std::uint8_t>(to_terminal.Convert(LittleEndian(shown), encoded.bytes));
-    // What the terminal's charset lacks: ASCII is the same in all of them, the rest is shown as '?'.
-    if (encoded.size == 0) encoded = {{shown < 0x80 ? static_cast<std::uint8_t>(shown) : kUnknown}, 1};
-  }
 
   if (utf8_) {
+    // The common case needs no converter: UTF-8 is worked out here.
     for (int byte = 0; byte < 256; ++byte) {
-      if (code_points[byte] != kNoCodePoint) {
-        characters_[character_count_++] = {code_points[byte], static_cast<std::uint8_t>(byte)};
-      }
+      const auto cp866 = static_cast<std::uint8_t>(byte);
+      output_[byte].size = PutUtf8(Shown(cp866, Cp866CodePoint(cp866)), output_[byte].bytes);
+      characters_[character_count_++] = {Cp866CodePoint(cp866), cp866};
     }
     std::sort(characters_.begin(), characters_.begin() + character_count_,
               [](const Character& a, const Character& b) { return a.code_point < b.code_point; });
   } else {
+    Converter to_terminal(terminal, kCodePoints);
+    for (int byte = 0; byte < 256; ++byte) {
+      Encoded& encoded = output_[byte];
+      const auto cp866 = static_cast<std::uint8_t>(byte);
+      const char32_t shown = Shown(cp866, Cp866CodePoint(cp866));
+      encoded.size = static_cast<std::uint8_t>(to_terminal.Convert(LittleEndian(shown), encoded.bytes));
+      // What the terminal's charset lacks: ASCII is the same in all of them, the rest is shown as '?'.
+      if (encoded.size == 0) encoded = {{shown < 0x80 ? static_cast<std::uint8_t>(shown) : kUnknown}, 1};
+    }
     // Byte by byte: the charsets of other terminals that hold Cyrillic at all have one byte a character.
     Converter from_terminal(kProgramCharset, terminal);
     for (int byte = 0; byte < 256; ++byte) {

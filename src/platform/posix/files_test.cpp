@@ -1,6 +1,8 @@
 #include "src/platform/posix/files.h"
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -54,12 +56,32 @@ TEST_F(FilesTest, DirectoryIsAccessDeniedInBothModes) {
   EXPECT_EQ(files_.Open(In("slovar.nnn").c_str(), OpenMode::kReadWrite, handle_), 5);
 }
 
+// The open is tried by a child that is not root, since root may open any file to write; the child's
+// exit status is the error number of the open.
+IoError OpenedByAnUnprivilegedUser(const std::string& name, OpenMode mode) {
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                           setresuid(kNobody, kNobody, kNobody) != 0)) {
+      _exit(255);
+    }
+    Files files;
+    FileHandle handle = kNoFile;
+    _exit(files.Open(name.c_str(), mode, handle));
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 254;
+  return static_cast<IoError>(WEXITSTATUS(status));
+}
+
 TEST_F(FilesTest, ReadOnlyFileOpenedToWriteIsAccessDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   Put("slovar.5", "x");
-  chmod(In("slovar.5").c_str(), 0444);
-  EXPECT_EQ(files_.Open(In("slovar.5").c_str(), OpenMode::kReadWrite, handle_), 5);
-  EXPECT_EQ(files_.Open(In("slovar.5").c_str(), OpenMode::kReadOnly, handle_), 0);
+  ASSERT_EQ(chmod(In("slovar.5").c_str(), 0444), 0);
+  // The folder lets the child in, so that only the file's own permissions are in the way.
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+  EXPECT_EQ(OpenedByAnUnprivilegedUser(In("slovar.5"), OpenMode::kReadWrite), 5);
+  EXPECT_EQ(OpenedByAnUnprivilegedUser(In("slovar.5"), OpenMode::kReadOnly), 0);
 }
 
 TEST_F(FilesTest, FifoOpensAtOnceAndFailsToSeek) {

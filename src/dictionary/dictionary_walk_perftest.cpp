@@ -1,0 +1,36 @@
+// The walk alone: every record of the dictionary read and its word taken, with no work on it.
+#include <benchmark/benchmark.h>
+
+#include "bench/perftest_dictionary.h"
+#include "src/dictionary/dictionary_walk.h"
+#include "src/dictionary/word_count_file.h"
+#include "src/platform/memory/memory_platform.h"
+#include "src/shell/program_state.h"
+
+namespace slovar {
+namespace {
+
+// Sums the lengths, so that the words are really taken.
+struct LengthSum {
+  void BeginFile(std::uint8_t) {}
+  void Word(std::span<const std::uint8_t> word) { sum += word.size(); }
+  void EndFile(std::uint8_t) {}
+  std::size_t sum = 0;
+};
+
+void BM_RecordWalk(benchmark::State& bench) {
+  MemoryPlatform memory;
+  perftest::PutInto(memory.files);
+  ProgramState state(memory.platform);
+  LoadWordCounts(state);
+  for (auto _ : bench) {
+    LengthSum task;
+    WalkDictionary(state, task);
+    benchmark::DoNotOptimize(task.sum);
+  }
+  bench.SetItemsProcessed(bench.iterations() * perftest::Dictionary().records);
+}
+BENCHMARK(BM_RecordWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace slovar
