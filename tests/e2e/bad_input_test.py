@@ -63,10 +63,11 @@ class TypedInputTest(shared.ProgramTestCase):
         controls = b"\x01\x00\x1b[2J\x7f", b"\x03\x04\x1b"
         cases = [
             # what is typed, the base words listed
-            ("blanks and control bytes around a menu code", b"\x00\x01\t\x0b\x0c\x1f 1\x00\x07\n" + lines("", "", "сорт"),
-             [cp866("сорт")]),
+            ("blanks and control bytes around a menu code",
+             b"\x00\x01\t\x0b\x0c\x1f 1\x00\x07\n" + lines("", "", "сорт"), [cp866("сорт")]),
             ("control bytes in a base word, the break and end keys among them",
-             lines("1", "", "", controls[0] + "сорт".encode() + controls[1]), [controls[0] + cp866("сорт") + controls[1]]),
+             lines("1", "", "", controls[0] + "сорт".encode() + controls[1]),
+             [controls[0] + cp866("сорт") + controls[1]]),
             ("a CR in the middle of a base word's line ends it there", lines("1", "", "", "сорт\rрост", "", ""),
              [cp866("сорт")]),
             # The end-of-text byte: no read moves past it, so what follows is never read.
@@ -80,8 +81,9 @@ class TypedInputTest(shared.ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory),
                                  b"".join(shared.Walk(self.directory, b).printed for b in bases))
 
-    def test_text_that_is_no_cp866_in_base_words(self):
-        # Each character CP866 lacks, and each piece of a byte sequence that is no character, is "?".
+    def test_typed_base_words_that_are_no_plain_text(self):
+        # Control bytes the terminal passes on reach the printer as they are; each character CP866 lacks,
+        # and each piece of a byte sequence that is no character, is "?". All in one session.
         cases = [
             (b"\x00\x01\x02\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x1b\x1e\x1f" + "сорт".encode(),
              b"\x00\x01\x02\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x1b\x1e\x1f" + cp866("сорт")),
@@ -162,14 +164,13 @@ class DiskInputTest(shared.ProgramTestCase):
 
     def assertPlayed(self, run, walk):
         """The listing is printed, as far as the walk goes; the report counts what the walk read."""
-        status, output = run
-        if walk.error is None and (walk.letters == 0 or walk.words == 0):
-            walk.error = 200
-        if walk.error is not None:
-            self.assertPipedStop(run, walk.error)
+        # A report of no letters, or of letters but no words, divides by zero.
+        error = walk.error or (200 if walk.letters == 0 or walk.words == 0 else None)
+        if error is not None:
+            self.assertPipedStop(run, error)
         else:
             self.assertPipedEnd(run)
-            text = output.decode("utf-8")
+            text = run[1].decode("utf-8")
             self.assertIn("Число слов в словаре %11d\r\n" % walk.words, text)
             self.assertIn("Число букв           %11d\r\n" % walk.letters, text)
         self.assertEqual(harness.read_printer(self.directory), walk.printed)

@@ -3,7 +3,8 @@ printer what came before it, puts the terminal back and changes no data file.
 
 The break key at the menu and at the game's printer prompt, and SIGTERM and SIGHUP at a prompt, are in
 terminal_test.py; here are the break key at the other prompts and during a listing, the end signals
-during a listing, and the faults of the data files, the printer and the process's limits.
+during a listing, and the faults of the data files, the printer, the screen and the limits of the
+process.
 
 This module also holds what the whole-program tests of faults and of bad input share (bad_input_test.py
 imports it): the guard that every data file is as it was after each run, a session that starts the
@@ -23,6 +24,7 @@ import select
 import shutil
 import signal
 import stat
+import subprocess
 import tempfile
 import threading
 import time
@@ -41,10 +43,11 @@ CRLF = b"\r\n"
 WORDS = {4: ["торт", "сорт", "трос", "рост"], 5: ["ротор", "сорта"], 6: ["тросов"], 7: ["отворот"],
          9: ["сторожевой"], 12: ["оборотоворот"]}
 BASE = "сортоворот"
+# The way to a listing of BASE and to the printed report: what the program shows, and the answer.
 GAME = [(PROMPT, "1"), (PRINTER_PROMPT, ""), (CLEAR, ""), (BASE_WORD_PROMPT, BASE)]
 REPORT = [(PROMPT, "2"), (PRINT_QUESTION, "1"), (PRINTER_PROMPT, "")]
-STOP_MESSAGE = re.compile(r"Runtime error (\d{3}) at ([0-9A-F]{4}:[0-9A-F]{4})\.\r\n(?:\x1b\[0m)?\Z")
-BREAK_MESSAGE = re.compile(r"\^C\r\n(?:\x1b\[0m)?\Z")
+STOP_MESSAGE = re.compile(r"Runtime error (\d{3}) at ([0-9A-F]{4}:[0-9A-F]{4})\.\r\n\Z")
+BREAK_MESSAGE = re.compile(r"\^C\r\n\Z")
 UNPRIVILEGED_USER = "nobody"
 F_GETPIPE_SZ = 1032
 
@@ -365,16 +368,11 @@ class ProgramTestCase(unittest.TestCase):
                 self.fail("the printer never held %r" % expected[-80:])
             time.sleep(0.01)
 
-    @staticmethod
-    def screen(session):
-        """What the screen got, with the terminal's own CR before each LF taken out again."""
-        return session.text.replace("\r\r\n", "\r\n")
-
     def assertStopped(self, session, number):
         """The program stopped with `number` as its status and its message as the last text on the
         screen, and put the terminal back; the message's location."""
         self.assertEqual(session.wait_exit(), number, session.text[-300:])
-        screen = self.screen(session)
+        screen = session.dialogue
         found = STOP_MESSAGE.search(screen)
         self.assertIsNotNone(found, screen[-300:])
         self.assertEqual(found.group(1), "%03d" % number)
@@ -399,7 +397,7 @@ class ProgramTestCase(unittest.TestCase):
     def assertBroken(self, session):
         """The break key: status 255, "^C" once as the last text, no run-time error, terminal restored."""
         self.assertEqual(session.wait_exit(), 255, session.text[-300:])
-        screen = self.screen(session)
+        screen = session.dialogue
         self.assertEqual(screen.count("^C"), 1, screen[-300:])
         self.assertRegex(screen, BREAK_MESSAGE)
         self.assertNotIn("Runtime error", screen)
@@ -495,11 +493,11 @@ class DataFileFaultsTest(ProgramTestCase):
             options = {"user": pwd.getpwnam(UNPRIVILEGED_USER), "binary": shutil.copy(harness.program(), binaries)}
         os.chmod(self.path("slovar.7"), 0o444)
         walk = Walk(self.directory, cp866(BASE), refused={"slovar.7": 5})
+        self.assertIn(cp866("тросов"), walk.printed)
         session = self.start(**options)
         self.steps(session, GAME)
         self.assertStopped(session, 5)
         self.assertEqual(harness.read_printer(self.directory), walk.printed)
-        self.assertIn(cp866("тросов"), walk.printed)
 
     def test_open_files_limit(self):
         # The descriptors the program holds at the menu: the next open gets the lowest free one, and the
@@ -507,7 +505,8 @@ class DataFileFaultsTest(ProgramTestCase):
         self.write()
         probe = self.start()
         probe.wait_for(PROMPT)
-        held = {int(fd): os.readlink("/proc/%d/fd/%s" % (probe.pid, fd)) for fd in os.listdir("/proc/%d/fd" % probe.pid)}
+        descriptors = "/proc/%d/fd" % probe.pid
+        held = {int(fd): os.readlink(os.path.join(descriptors, fd)) for fd in os.listdir(descriptors)}
         probe.type("0")
         self.assertEqual(probe.wait_exit(), 0)
         lowest_free = min(set(range(len(held) + 1)) - set(held))
@@ -559,11 +558,31 @@ class PrinterFaultsTest(ProgramTestCase):
         self.assertEqual(listing[:len(printed)], printed)
 
 
+class ScreenFaultsTest(ProgramTestCase):
+    def test_screen_that_takes_no_text(self):
+        def unread_pipe():
+            reader, writer = os.pipe()
+            os.close(reader)
+            return writer
+        cases = [("/dev/full", lambda: os.open("/dev/full", os.O_WRONLY)), ("a pipe nobody reads", unread_pipe)]
+        for name, open_screen in cases:
+            with self.subTest(name), self.case():
+                self.write()
+                self.guard_data_files()
+                screen = open_screen()
+                self._case.callback(os.close, screen)
+                # The message cannot be shown either: the status alone tells.
+                finished = subprocess.run([harness.program()], input=b"1\n", stdout=screen, cwd=self.directory,
+                                          timeout=harness.DEFAULT_TIMEOUT)
+                self.assertEqual(finished.returncode, 160)
+                self.assertEqual(harness.read_printer(self.directory), b"")
+
+
 class DivisionByZeroTest(ProgramTestCase):
     def report_screen(self, session):
         """The lines of the screen from the report's clear on, the message's line end taken off."""
-        screen = self.screen(session)
-        return re.sub(r"\r\n(\x1b\[0m)?\Z", "", screen[screen.rindex(CLEAR) + len(CLEAR):]).split("\r\n")
+        screen = session.dialogue
+        return re.sub(r"\r\n\Z", "", screen[screen.rindex(CLEAR) + len(CLEAR):]).split("\r\n")
 
     def test_dictionary_of_no_letters(self):
         for name, words in [("no words", {}), ("words of no letters", {4: ["", ""], 9: [""]})]:
