@@ -107,7 +107,9 @@ class DictionaryFiles {
   FileSystem& files_;
   IoError& pending_io_error_;
   std::array<FileObject, kLastLengthIndex - kFirstLengthIndex + 1> objects_{};
-  std::array<std::uint8_t, kBlockRecords * kRecordSize> block_;  // not cleared: only what a read put there is used
+  // Cleared once: all of it is in memory from the start, so a run takes as much memory for a small
+  // dictionary as for a large one.
+  std::array<std::uint8_t, kBlockRecords * kRecordSize> block_{};
   std::uint8_t block_file_ = 0;  // 0: the block holds nothing
   std::uint64_t block_start_ = 0;
   std::size_t block_size_ = 0;

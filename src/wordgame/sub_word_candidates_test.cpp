@@ -35,7 +35,7 @@ bool NibblesHold(const NibbleSet& set, std::uint8_t c) {
 }
 
 TEST(SubWordCandidates, NibbleTablesHoldExactlyTheSet) {
-  for (const std::string base : {ToCp866("переворот"), ToCp866("Электростанция"), std::string("0a A\x80\xff")}) {
+  for (const std::string& base : {ToCp866("переворот"), ToCp866("Электростанция"), std::string("0a A\x80\xff")}) {
     const NibbleSet set = CharacterSetOf(Bytes(base));
     ASSERT_TRUE(set.usable) << base;
     for (int c = 0; c < 256; ++c) {
