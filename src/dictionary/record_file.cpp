@@ -20,37 +20,26 @@ void DictionaryFiles::Open(std::uint8_t n) {
 }
 
 void DictionaryFiles::Close(std::uint8_t n) {
-  if (pending_io_error_ != 0) return;
-  FileObject& file = object(n);
-  if (file.handle == kNoFile) {
-    Fail(kErrorFileNotOpen);
-    return;
-  }
+  FileObject* file = OpenObject(n);
+  if (file == nullptr) return;
   block_file_ = 0;
-  pending_io_error_ = files_.Close(file.handle);
-  file.handle = kNoFile;
+  pending_io_error_ = files_.Close(file->handle);
+  file->handle = kNoFile;
 }
 
 void DictionaryFiles::ReadThroughNewBlock(std::uint8_t n, RecordBuffer& record) {
-  if (pending_io_error_ != 0) return;
-  FileObject& file = object(n);
-  if (file.handle == kNoFile) {
-    Fail(kErrorFileNotOpen);
-    return;
-  }
+  FileObject* file = OpenObject(n);
+  if (file == nullptr) return;
   block_file_ = 0;
   std::size_t got = 0;
-  const IoError error = files_.ReadAt(file.handle, file.position, block_, got);
-  if (error != 0) {
-    Fail(error);
-    return;
-  }
+  pending_io_error_ = files_.ReadAt(file->handle, file->position, block_, got);
+  if (pending_io_error_ != 0) return;
   if (got < kRecordSize) {
-    Fail(kErrorRecordCutShort);
+    pending_io_error_ = kErrorRecordCutShort;
     return;
   }
   block_file_ = n;
-  block_start_ = file.position;
+  block_start_ = file->position;
   block_size_ = got;
   Read(n, record);
 }

@@ -52,13 +52,7 @@ class DictionaryFiles {
   void Close(std::uint8_t n);
   // Sets file n's position; the file must be open.
   void Seek(std::uint8_t n, std::uint32_t position) {
-    if (pending_io_error_ != 0) return;
-    FileObject& file = object(n);
-    if (file.handle == kNoFile) {
-      Fail(kErrorFileNotOpen);
-      return;
-    }
-    file.position = position;
+    if (FileObject* file = OpenObject(n)) file->position = position;
   }
 
   // Reads 40 bytes at file n's position; fewer is error 100.
@@ -98,9 +92,14 @@ class DictionaryFiles {
   static constexpr std::size_t kBlockRecords = 3276;  // just under 128 KiB
 
   FileObject& object(std::uint8_t n) { return objects_[n - kFirstLengthIndex]; }
-  bool Fail(IoError number) {
-    pending_io_error_ = number;
-    return false;
+  // File n for an operation that needs it open; none once an operation has failed, or when it is
+  // not open (error 103).
+  FileObject* OpenObject(std::uint8_t n) {
+    if (pending_io_error_ != 0) return nullptr;
+    FileObject& file = object(n);
+    if (file.handle != kNoFile) return &file;
+    pending_io_error_ = kErrorFileNotOpen;
+    return nullptr;
   }
   void ReadThroughNewBlock(std::uint8_t n, RecordBuffer& record);
 

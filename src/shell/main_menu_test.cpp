@@ -12,9 +12,7 @@
 namespace slovar {
 namespace {
 
-const std::string kMenu = "<CLS>" + ToCp866("Игра в слова ...................1") + "\r\n" +
-                          ToCp866("Распределение по буквам ........2") + "\r\n\r\n" +
-                          ToCp866("Выбран код................ ");
+const std::string kMenu = MenuScreen();
 
 struct Outcome {
   int status = 0;

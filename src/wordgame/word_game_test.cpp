@@ -16,11 +16,8 @@ namespace {
 
 std::string Cp(const std::string& utf8) { return ToCp866(utf8); }
 
-const std::string kMenu = "<CLS>" + Cp("Игра в слова ...................1\r\n"
-                                       "Распределение по буквам ........2\r\n"
-                                       "\r\n"
-                                       "Выбран код................ ");
-const std::string kPrinterPrompt = "<FG15>" + Cp("ВКЛЮЧИ ПРИНТЕР ") + "\r\n<FG7>";
+const std::string kMenu = MenuScreen();
+const std::string kPrinterPrompt = PrinterPromptScreen();
 const std::string kBasePrompt = Cp("БАЗОВОЕ слово ");
 
 std::string Heading(const std::string& base_cp866) { return "\r\n\r\n" + kBasePrompt + base_cp866 + "\r\n\r\n"; }

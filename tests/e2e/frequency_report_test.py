@@ -7,7 +7,7 @@ import unittest
 import harness
 
 CLEAR = "\x1b[H\x1b[2J"
-MENU_PROMPT = "Выбран код................ "
+MENU_PROMPT = harness.MENU_PROMPT
 MENU = CLEAR + ("Игра в слова ...................1\r\n"
                 "Распределение по буквам ........2\r\n"
                 "\r\n") + MENU_PROMPT
@@ -111,17 +111,7 @@ def printed_copy(lines):
     return ("\r\n\r\n" + screen_lines(lines)).encode("cp866")
 
 
-class FrequencyReportTest(unittest.TestCase):
-    def fixture(self, words, **options):
-        """A fresh directory holding the dictionary of words; the program runs there."""
-        self.directory = self.enterContext(harness.scratch_directory())
-        harness.write_dictionary(self.directory, words, **options)
-
-    def start(self):
-        session = self.enterContext(harness.Session(self.directory))
-        session.wait_for(MENU_PROMPT)
-        return session
-
+class FrequencyReportTest(harness.DictionaryCase):
     def menu_onwards(self, session):
         """What the screen showed from the first menu prompt on."""
         dialogue = session.dialogue

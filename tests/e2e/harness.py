@@ -322,6 +322,23 @@ class Session:
         return bool(chunk)
 
 
+MENU_PROMPT = "Выбран код................ "
+
+
+class DictionaryCase(unittest.TestCase):
+    """A test over a dictionary fixture of its own, played in a fresh directory."""
+
+    def fixture(self, words, **options):
+        """A fresh directory holding the dictionary of words; the program runs there."""
+        self.directory = self.enterContext(scratch_directory())
+        write_dictionary(self.directory, words, **options)
+
+    def start(self):
+        session = self.enterContext(Session(self.directory))
+        session.wait_for(MENU_PROMPT)
+        return session
+
+
 class _Deadline:
     def __init__(self, seconds):
         self._end = time.monotonic() + seconds

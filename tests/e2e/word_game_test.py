@@ -9,7 +9,7 @@ import unittest
 import harness
 
 CLEAR = "\x1b[H\x1b[2J"
-MENU_PROMPT = "Выбран код................ "
+MENU_PROMPT = harness.MENU_PROMPT
 MENU = CLEAR + ("Игра в слова ...................1\r\n"
                 "Распределение по буквам ........2\r\n"
                 "\r\n") + MENU_PROMPT
@@ -58,17 +58,7 @@ LISTINGS = (
 ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
 
 
-class WordGameTest(unittest.TestCase):
-    def fixture(self, words, **options):
-        """A fresh directory holding the dictionary of words; the program runs there."""
-        self.directory = self.enterContext(harness.scratch_directory())
-        harness.write_dictionary(self.directory, words, **options)
-
-    def start(self):
-        session = self.enterContext(harness.Session(self.directory))
-        session.wait_for(MENU_PROMPT)
-        return session
-
+class WordGameTest(harness.DictionaryCase):
     def enter_game(self, session):
         """Menu code 1, Enter at the printer prompt, Enter on the empty screen: the base-word prompt."""
         session.type("1")

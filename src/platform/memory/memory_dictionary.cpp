@@ -75,4 +75,13 @@ bool IsRuntimeErrorMessage(std::string_view message, IoError number) {
   return std::regex_match(message.begin(), message.end(), form);
 }
 
+std::string MenuScreen() {
+  return "<CLS>" + ToCp866("Игра в слова ...................1\r\n"
+                           "Распределение по буквам ........2\r\n"
+                           "\r\n"
+                           "Выбран код................ ");
+}
+
+std::string PrinterPromptScreen() { return "<FG15>" + ToCp866("ВКЛЮЧИ ПРИНТЕР ") + "\r\n<FG7>"; }
+
 }  // namespace slovar

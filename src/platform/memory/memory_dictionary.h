@@ -47,6 +47,11 @@ std::optional<ProgramStop> StopOf(Step&& step) {
   return std::nullopt;
 }
 
+// The screen as the memory console records it: the cleared screen with the menu and its prompt, and
+// the highlighted printer prompt.
+std::string MenuScreen();
+std::string PrinterPromptScreen();
+
 // True when the stop's message is "Runtime error NNN at XXXX:XXXX." and CR LF for this number.
 bool IsRuntimeErrorMessage(std::string_view message, IoError number);
 
