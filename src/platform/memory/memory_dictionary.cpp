@@ -11,9 +11,16 @@ std::string ToCp866(std::string_view utf8) {
   std::string out;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    if (lead < 0x80) {
+    // Only ASCII and two-byte characters have CP866 codes here; anything longer, or cut short, is '?'.
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1) {
       out += static_cast<char>(lead);
       ++at;
+      continue;
+    }
+    if (length != 2 || at + 1 >= utf8.size()) {
+      out += '?';
+      at += length;
       continue;
     }
     const char32_t code = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[at + 1]) & 0x3F);
