@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "src/dictionary/dictionary_format.h"
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 
 namespace slovar::perftest {
 namespace {

@@ -24,9 +24,10 @@
 #include "fuzz/fuzz_check.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/program_state.h"
+#include "src/testing/memory_store.h"
+#include "src/testing/program_stops.h"
 #include "tools/dictionary_build.h"
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
@@ -158,15 +159,14 @@ struct WordsOfFiles {
 };
 
 void CheckGameReads(const fs::path& dictionary, const std::array<std::vector<std::string>, kLongest + 1>& expected) {
-  slovar::MemoryPlatform platform;
+  slovar::MemoryStore store;
   for (const fs::directory_entry& entry : fs::directory_iterator(dictionary)) {
-    platform.files.Put(entry.path().filename().string(), BytesOf(entry.path()), true);
+    store.memory.files.Put(entry.path().filename().string(), BytesOf(entry.path()), true);
   }
-  slovar::ProgramState state(platform.platform);
   WordsOfFiles read;
   FUZZ_CHECK(!slovar::StopOf([&] {
-                slovar::LoadWordCounts(state);
-                slovar::WalkDictionary(state, read);
+                slovar::LoadWordCounts(store.io, store.dictionary);
+                slovar::WalkDictionary(store.io, store.dictionary, read);
               }).has_value());
   for (std::size_t n = kShortest; n <= kLongest; ++n) FUZZ_CHECK(read.words[n] == expected[n]);
 }

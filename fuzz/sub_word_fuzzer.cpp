@@ -13,7 +13,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "src/dictionary/record_file.h"
-#include "src/wordgame/sub_word_search.h"
+#include "src/wordgame/sub_word_matcher.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/text_model.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/keyboard.h"
-#include "src/shell/text_input.h"
+#include "src/io/keyboard.h"
+#include "src/io/text_input.h"
 
 namespace {
 

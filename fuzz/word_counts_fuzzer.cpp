@@ -15,9 +15,10 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/text_model.h"
 #include "src/dictionary/word_count_file.h"
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/program_state.h"
+#include "src/testing/memory_store.h"
+#include "src/testing/program_stops.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ Expected ExpectedLoad(const std::string& text) {
   return expected;
 }
 
-void CheckLoad(slovar::ProgramState& state, slovar::MemoryFileSystem& files, const Expected& expected) {
-  const std::optional<slovar::ProgramStop> stop = slovar::StopOf([&] { slovar::LoadWordCounts(state); });
+void CheckLoad(slovar::MemoryStore& store, const Expected& expected) {
+  const std::optional<slovar::ProgramStop> stop = slovar::StopOf([&] { slovar::LoadWordCounts(store.io, store.dictionary); });
   if (expected.stop) {
     FUZZ_CHECK(stop.has_value());
     FUZZ_CHECK(stop->status == *expected.stop);
@@ -79,10 +80,10 @@ void CheckLoad(slovar::ProgramState& state, slovar::MemoryFileSystem& files, con
                                      *expected.stop));
   } else {
     FUZZ_CHECK(!stop.has_value());
-    FUZZ_CHECK(state.pending_io_error == 0);
-    FUZZ_CHECK(files.open_count() == 0);
+    FUZZ_CHECK(store.io.pending_io_error == 0);
+    FUZZ_CHECK(store.memory.files.open_count() == 0);
   }
-  for (int entry = 1; entry <= kEntries; ++entry) FUZZ_CHECK(state.word_counts[entry] == expected.entries[entry]);
+  for (int entry = 1; entry <= kEntries; ++entry) FUZZ_CHECK(store.dictionary.word_counts[entry] == expected.entries[entry]);
 }
 
 }  // namespace
@@ -93,30 +94,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const slovar::IoError read_error = choices.PickValueInArray(kReadErrors);
   const std::string text = choices.ConsumeRemainingBytesAsString();
 
-  slovar::MemoryPlatform platform;
-  slovar::ProgramState state(platform.platform);
-  for (int entry = 1; entry <= kEntries; ++entry) state.word_counts[entry] = Untouched().entries[entry];
+  slovar::MemoryStore store;
+  slovar::MemoryFileSystem& files = store.memory.files;
+  for (int entry = 1; entry <= kEntries; ++entry) store.dictionary.word_counts[entry] = Untouched().entries[entry];
 
   Expected expected = Untouched();
   switch (mode) {
     case Mode::kPresent:
     case Mode::kReadOnly:
       // Read-only or not, the index loads: it is opened for reading alone.
-      platform.files.Put(slovar::kWordCountFileName, text, mode == Mode::kPresent);
+      files.Put(slovar::kWordCountFileName, text, mode == Mode::kPresent);
       expected = ExpectedLoad(text);
       break;
     case Mode::kMissing:
       expected.stop = kFileMissing;
       break;
     case Mode::kReadFails:
-      platform.files.Put(slovar::kWordCountFileName, text);
-      platform.files.file(slovar::kWordCountFileName).read_error = read_error;
+      files.Put(slovar::kWordCountFileName, text);
+      files.file(slovar::kWordCountFileName).read_error = read_error;
       expected.entries[1] = 0;  // the first read fails and yields 0
       expected.stop = read_error;
       break;
   }
-  CheckLoad(state, platform.files, expected);
+  CheckLoad(store, expected);
   // The next menu cycle opens the file anew and reads it from its start: the same table.
-  if (!expected.stop) CheckLoad(state, platform.files, expected);
+  if (!expected.stop) CheckLoad(store, expected);
   return 0;
 }

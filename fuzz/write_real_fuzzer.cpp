@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "src/shell/number_format.h"
+#include "src/io/number_format.h"
 
 namespace {
 

@@ -16,10 +16,6 @@ inline constexpr int kWordCountEntries = 22;
 
 inline constexpr char kWordCountFileName[] = "slovar.nnn";
 
-// The store's own error numbers: a record cut short by the end of its file, and a file not open.
-inline constexpr std::uint16_t kErrorRecordCutShort = 100;
-inline constexpr std::uint16_t kErrorFileNotOpen = 103;
-
 // "slovar." and n in decimal without leading zeros, as a C string.
 using FileName = std::array<char, 12>;
 

@@ -4,8 +4,7 @@
 #include "bench/perftest_dictionary.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
-#include "src/platform/memory/memory_platform.h"
-#include "src/shell/program_state.h"
+#include "src/testing/memory_store.h"
 
 namespace slovar {
 namespace {
@@ -19,13 +18,12 @@ struct LengthSum {
 };
 
 void BM_RecordWalk(benchmark::State& bench) {
-  MemoryPlatform memory;
-  perftest::PutInto(memory.files);
-  ProgramState state(memory.platform);
-  LoadWordCounts(state);
+  MemoryStore store;
+  perftest::PutInto(store.memory.files);
+  LoadWordCounts(store.io, store.dictionary);
   for (auto _ : bench) {
     LengthSum task;
-    WalkDictionary(state, task);
+    WalkDictionary(store.io, store.dictionary, task);
     benchmark::DoNotOptimize(task.sum);
   }
   bench.SetItemsProcessed(bench.iterations() * perftest::Dictionary().records);

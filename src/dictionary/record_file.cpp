@@ -1,9 +1,5 @@
 #include "src/dictionary/record_file.h"
 
-#include <algorithm>
-
-#include "src/dictionary/dictionary_access.h"
-
 namespace slovar {
 
 void DictionaryFiles::Open(std::uint8_t n) {
@@ -42,17 +38,6 @@ void DictionaryFiles::ReadThroughNewBlock(std::uint8_t n, RecordBuffer& record) 
   block_start_ = file->position;
   block_size_ = got;
   Read(n, record);
-}
-
-void DictionaryFileAction(ProgramState& state, std::uint8_t action, std::uint8_t n) {
-  if (!IsLengthIndex(n)) return;
-  if (action == kOpenAction) {
-    state.dictionary.Open(n);
-    CheckedIo(state);
-  } else if (action == kCloseAction) {
-    state.dictionary.Close(n);
-    CheckedIo(state);
-  }
 }
 
 }  // namespace slovar

@@ -1,7 +1,7 @@
 #include "src/dictionary/word_count_file.h"
 
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
+#include "src/dictionary/dictionary.h"
+#include "src/io/failure.h"
 
 namespace slovar {
 
@@ -34,17 +34,17 @@ std::size_t WordCountFile::Fill(std::span<std::uint8_t> buffer) {
   return got;
 }
 
-void LoadWordCounts(ProgramState& state) {
-  WordCountFile& file = state.word_count_file;
+void LoadWordCounts(Channels& io, Dictionary& dictionary) {
+  WordCountFile& file = dictionary.word_count_file;
   file.Open();
-  CheckedIo(state);
+  CheckedIo(io);
   for (int entry = 1; entry <= kWordCountEntries; ++entry) {
-    state.word_counts[entry] = file.input().ReadNumber();
+    dictionary.word_counts[entry] = file.input().ReadNumber();
     file.input().SkipLine();
-    CheckedIo(state);
+    CheckedIo(io);
   }
   file.Close();
-  CheckedIo(state);
+  CheckedIo(io);
 }
 
 }  // namespace slovar

@@ -6,11 +6,12 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/platform/platform.h"
-#include "src/shell/text_input.h"
+#include "src/io/text_input.h"
 
 namespace slovar {
 
-struct ProgramState;
+struct Channels;
+struct Dictionary;
 
 // Entries 1 to 22; entry n, for n from 4 to 21, is the number of records to read from file n.
 class WordCountTable {
@@ -44,6 +45,6 @@ class WordCountFile : public TextSource {
 };
 
 // Opens "slovar.nnn" read-only, sets entries 1 to 22 from it in order, and closes it again.
-void LoadWordCounts(ProgramState& state);
+void LoadWordCounts(Channels& io, Dictionary& dictionary);
 
 }  // namespace slovar

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
+#include "src/io/failure.h"
+#include "src/testing/memory_store.h"
 
 namespace slovar {
 namespace {
@@ -33,16 +33,16 @@ struct Loaded {
 };
 
 Loaded Load(const std::string& file, bool writable = true) {
-  MemoryPlatform memory;
+  MemoryStore store;
+  MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", file, writable);
-  ProgramState state(memory.platform);
-  Loaded loaded;
+    Loaded loaded;
   try {
-    LoadWordCounts(state);
+    LoadWordCounts(store.io, store.dictionary);
   } catch (const ProgramStop& stop) {
     loaded.status = stop.status;
   }
-  for (int i = 1; i <= 22; ++i) loaded.entries[i] = state.word_counts[i];
+  for (int i = 1; i <= 22; ++i) loaded.entries[i] = store.dictionary.word_counts[i];
   if (loaded.status == 0) {
     EXPECT_EQ(memory.files.open_count(), 0u);
   }
@@ -108,26 +108,26 @@ TEST(LoadWordCounts, ReadsTheFileFormat) {
 
 TEST(LoadWordCounts, StopsAtTheBadLineWithItsLocation) {
   std::string file = "1\r\n2\r\nthree\r\n4\r\n";
-  MemoryPlatform memory;
+  MemoryStore store;
+  MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", file);
-  ProgramState state(memory.platform);
-  try {
-    LoadWordCounts(state);
+    try {
+    LoadWordCounts(store.io, store.dictionary);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 106);
     EXPECT_EQ(std::string(stop.text().begin(), stop.text().end()).substr(0, 21), "Runtime error 106 at ");
   }
-  EXPECT_EQ(state.word_counts[1], 1);
-  EXPECT_EQ(state.word_counts[2], 2);
-  EXPECT_EQ(state.word_counts[3], 0);
+  EXPECT_EQ(store.dictionary.word_counts[1], 1);
+  EXPECT_EQ(store.dictionary.word_counts[2], 2);
+  EXPECT_EQ(store.dictionary.word_counts[3], 0);
 }
 
 TEST(LoadWordCounts, MissingFileIsError2AndReadOnlyLoads) {
-  MemoryPlatform memory;
-  ProgramState state(memory.platform);
-  try {
-    LoadWordCounts(state);
+  MemoryStore store;
+  MemoryPlatform& memory = store.memory;
+    try {
+    LoadWordCounts(store.io, store.dictionary);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 2);
@@ -136,26 +136,26 @@ TEST(LoadWordCounts, MissingFileIsError2AndReadOnlyLoads) {
 }
 
 TEST(LoadWordCounts, EveryLoadOverwritesAllEntriesAndClosesTheFile) {
-  MemoryPlatform memory;
+  MemoryStore store;
+  MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", Lines(Sequence(), "", "\r\n"));
-  ProgramState state(memory.platform);
-  LoadWordCounts(state);
+    LoadWordCounts(store.io, store.dictionary);
   memory.files.Put("slovar.nnn", "9\r\n");
-  LoadWordCounts(state);
-  EXPECT_EQ(state.word_counts[1], 9);
-  for (int i = 2; i <= 22; ++i) EXPECT_EQ(state.word_counts[i], 0) << i;
+  LoadWordCounts(store.io, store.dictionary);
+  EXPECT_EQ(store.dictionary.word_counts[1], 9);
+  for (int i = 2; i <= 22; ++i) EXPECT_EQ(store.dictionary.word_counts[i], 0) << i;
   EXPECT_EQ(memory.files.open_count(), 0u);
   EXPECT_EQ(memory.files.log(), (std::vector<std::string>{"open slovar.nnn", "close slovar.nnn", "open slovar.nnn",
                                                           "close slovar.nnn"}));
 }
 
 TEST(LoadWordCounts, ReadFailureStopsWithItsNumber) {
-  MemoryPlatform memory;
+  MemoryStore store;
+  MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", "1\r\n");
   memory.files.file("slovar.nnn").read_error = 161;
-  ProgramState state(memory.platform);
-  try {
-    LoadWordCounts(state);
+    try {
+    LoadWordCounts(store.io, store.dictionary);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 161);

@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
-#include "src/frequency/letter_tally.h"
-#include "src/shell/cp866_text.h"
-#include "src/shell/failure.h"
-#include "src/shell/printer_prompt.h"
-#include "src/shell/program_state.h"
+#include "src/io/cp866_text.h"
+#include "src/io/failure.h"
 
 namespace slovar {
 namespace {
@@ -15,10 +12,8 @@ constexpr auto kTitle = Cp866("ЧАСТОТНЫЙ АНАЛИЗ АЛФАВИТА"
 constexpr auto kWordsLabel = Cp866("Число слов в словаре ");
 constexpr auto kLettersLabel = Cp866("Число букв           ");
 constexpr auto kAverageLabel = Cp866("Средняя длина слова  ");
-constexpr auto kPrintQuestion = Cp866("На принтер - 1, нет - 0 ");
 constexpr std::uint8_t kTwoBlanks[] = {' ', ' '};
 constexpr int kRows = kLetterCount / 2;
-constexpr std::uint8_t kPrintAnswer = 1;
 
 // The sum of the counts of files 4 to 21, wrapping as 32-bit arithmetic does.
 std::int32_t TotalWords(const WordCountTable& counts) {
@@ -27,69 +22,49 @@ std::int32_t TotalWords(const WordCountTable& counts) {
   return static_cast<std::int32_t>(sum);
 }
 
-void WritePlace(ProgramState& state, OutputChannel& channel, int place) {
-  channel.WriteChar(LetterCode(state.tally[place]), 0);
+void WritePlace(OutputChannel& channel, const LetterAnalysis& analysis, int place) {
+  channel.WriteChar(LetterCode(analysis.tally[place]), 0);
   channel.WriteText(kTwoBlanks);
-  channel.WriteReal(state.frequencies[place], 8, 6);
+  channel.WriteReal(analysis.frequencies[place], 8, 6);
 }
 
-void WriteTableRow(ProgramState& state, OutputChannel& channel, int row) {
-  WritePlace(state, channel, row);
+void WriteTableRow(Channels& io, OutputChannel& channel, const LetterAnalysis& analysis, int row) {
+  WritePlace(channel, analysis, row);
   channel.WriteChar(' ', 8);
-  CheckedIo(state);
-  WritePlace(state, channel, row + kRows);
+  CheckedIo(io);
+  WritePlace(channel, analysis, row + kRows);
   channel.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
 }
 
 }  // namespace
 
-void WriteFrequencyReport(ProgramState& state, OutputChannel& channel) {
+void WriteFrequencyReport(Channels& io, OutputChannel& channel, const LetterAnalysis& analysis,
+                          const WordCountTable& word_counts) {
   channel.WriteText(kTitle.view());
   channel.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   channel.WriteLineEnd();
-  CheckedIo(state);
-  for (int row = 1; row <= kRows; ++row) WriteTableRow(state, channel, row);
+  CheckedIo(io);
+  for (int row = 1; row <= kRows; ++row) WriteTableRow(io, channel, analysis, row);
   channel.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
 
-  const std::int32_t words = TotalWords(state.word_counts);
+  const std::int32_t words = TotalWords(word_counts);
   channel.WriteText(kWordsLabel.view());
   channel.WriteInteger(words, 11);
   channel.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   channel.WriteText(kLettersLabel.view());
-  channel.WriteInteger(state.tally[0], 11);
+  channel.WriteInteger(analysis.tally[0], 11);
   channel.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   channel.WriteText(kAverageLabel.view());
-  channel.WriteReal(CheckedDivide(state, state.tally[0], words), 4, 2);
+  channel.WriteReal(CheckedDivide(io, analysis.tally[0], words), 4, 2);
   channel.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   channel.WriteLineEnd();
-  CheckedIo(state);
-}
-
-void RunLetterDistribution(ProgramState& state) {
-  state.screen.ClearScreen();
-  CountLetters(state);
-  ComputeFrequencies(state);
-  OrderByFrequency(state.tally, state.frequencies);
-  WriteFrequencyReport(state, state.screen);
-
-  state.screen.WriteText(kPrintQuestion.view());
-  CheckedIo(state);
-  const auto answer = static_cast<std::uint8_t>(state.keyboard.ReadNumber());
-  CheckedIo(state);
-  if (answer != kPrintAnswer) return;
-
-  PrinterPrompt(state);
-  state.printer.WriteLineEnd();
-  CheckedIo(state);
-  state.printer.WriteLineEnd();
-  CheckedIo(state);
-  WriteFrequencyReport(state, state.printer);
+  CheckedIo(io);
 }
 
 }  // namespace slovar

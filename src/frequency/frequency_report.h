@@ -1,14 +1,17 @@
-// Menu code 2: the letters ordered by frequency, on the screen and, on request, on the printer.
+// The layout of the frequency report: the same 23 lines on the screen and on the printer.
 #pragma once
+
+#include "src/dictionary/word_count_file.h"
+#include "src/frequency/letter_tally.h"
 
 namespace slovar {
 
-struct ProgramState;
+struct Channels;
 class OutputChannel;
 
-void RunLetterDistribution(ProgramState& state);
-
-// The 23 lines of the report, the same on either channel.
-void WriteFrequencyReport(ProgramState& state, OutputChannel& channel);
+// The title, the 16 rows of two places each, the number of words (from the counts), of letters and the
+// average length; each step checked.
+void WriteFrequencyReport(Channels& io, OutputChannel& channel, const LetterAnalysis& analysis,
+                          const WordCountTable& word_counts);
 
 }  // namespace slovar

@@ -1,8 +1,7 @@
 #include "src/frequency/letter_tally.h"
 
 #include "src/dictionary/dictionary_walk.h"
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
+#include "src/io/failure.h"
 
 namespace slovar {
 namespace {
@@ -48,16 +47,16 @@ class Tally {
 
 }  // namespace
 
-void CountLetters(ProgramState& state) {
-  Tally tally;
-  WalkDictionary(state, tally);
-  tally.WriteTo(state.tally);
+void CountLetters(Channels& io, Dictionary& dictionary, LetterTally& tally) {
+  Tally histogram;
+  WalkDictionary(io, dictionary, histogram);
+  histogram.WriteTo(tally);
 }
 
-void ComputeFrequencies(ProgramState& state) {
-  const auto total = static_cast<double>(state.tally[0]);
+void ComputeFrequencies(Channels& io, const LetterTally& tally, FrequencyTable& frequencies) {
+  const auto total = static_cast<double>(tally[0]);
   for (int l = 1; l <= kLetterCount; ++l) {
-    state.frequencies[l] = CheckedDivide(state, static_cast<double>(state.tally[l]), total);
+    frequencies[l] = CheckedDivide(io, static_cast<double>(tally[l]), total);
   }
 }
 

@@ -6,7 +6,8 @@
 
 namespace slovar {
 
-struct ProgramState;
+struct Channels;
+struct Dictionary;
 
 inline constexpr int kLetterCount = 32;
 
@@ -17,6 +18,12 @@ using LetterTally = std::array<std::int32_t, kLetterCount + 1>;
 // [1..32]: the frequency of each letter, and after the ordering the frequency at each place;
 // [0]: the value being moved while the ordering inserts.
 using FrequencyTable = std::array<double, kLetterCount + 1>;
+
+// One analysis: rebuilt by each, kept for the report.
+struct LetterAnalysis {
+  LetterTally tally{};
+  FrequencyTable frequencies{};
+};
 
 // 1..32 for the CP866 letters а..п (0xA0..0xAF) and р..я (0xE0..0xEF), 0 for every other code.
 constexpr int LetterIndex(std::uint8_t code) {
@@ -31,9 +38,9 @@ constexpr std::uint8_t LetterCode(int index) {
 }
 
 // Walks the dictionary and sets the whole tally: every character counts in [0], every letter in its own.
-void CountLetters(ProgramState& state);
+void CountLetters(Channels& io, Dictionary& dictionary, LetterTally& tally);
 // F[l] = T[l] / T[0]; a total of 0 stops the program with error 200.
-void ComputeFrequencies(ProgramState& state);
+void ComputeFrequencies(Channels& io, const LetterTally& tally, FrequencyTable& frequencies);
 // Stable insertion sort, largest frequency first, the order written over the counts.
 void OrderByFrequency(LetterTally& tally, FrequencyTable& frequencies);
 

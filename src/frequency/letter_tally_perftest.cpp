@@ -4,20 +4,19 @@
 #include "bench/perftest_dictionary.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/frequency/letter_tally.h"
-#include "src/platform/memory/memory_platform.h"
-#include "src/shell/program_state.h"
+#include "src/testing/memory_store.h"
 
 namespace slovar {
 namespace {
 
 void BM_CountLetters(benchmark::State& bench) {
-  MemoryPlatform memory;
-  perftest::PutInto(memory.files);
-  ProgramState state(memory.platform);
-  LoadWordCounts(state);
+  MemoryStore store;
+  perftest::PutInto(store.memory.files);
+  LoadWordCounts(store.io, store.dictionary);
+  LetterTally tally{};
   for (auto _ : bench) {
-    CountLetters(state);
-    benchmark::DoNotOptimize(state.tally);
+    CountLetters(store.io, store.dictionary, tally);
+    benchmark::DoNotOptimize(tally);
   }
   bench.SetItemsProcessed(bench.iterations() * perftest::Dictionary().records);
   bench.counters["letters/record"] =

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
+#include "src/io/failure.h"
+#include "src/testing/memory_store.h"
+#include "src/testing/program_stops.h"
 
 namespace slovar {
 namespace {
@@ -47,19 +48,23 @@ TEST(LetterIndex, LetterCodeIsItsInverse) {
 using Words = std::map<int, std::vector<std::string>>;  // UTF-8 words by file
 
 // A dictionary in memory; the counts are the numbers of words unless set otherwise.
-struct Analysis {
+struct Analysis : MemoryStore {
   explicit Analysis(const Words& words, const std::map<int, std::int32_t>& counts = {}) {
     Words cp866;
     for (const auto& [n, list] : words) {
       for (const std::string& word : list) cp866[n].push_back(ToCp866(word));
     }
     PutDictionary(memory.files, cp866);
-    for (int n = 4; n <= 21; ++n) state.word_counts[n] = cp866.count(n) ? static_cast<int>(cp866[n].size()) : 0;
-    for (const auto& [n, count] : counts) state.word_counts[n] = count;
+    for (int n = 4; n <= 21; ++n) {
+      dictionary.word_counts[n] = cp866.count(n) ? static_cast<int>(cp866[n].size()) : 0;
+    }
+    for (const auto& [n, count] : counts) dictionary.word_counts[n] = count;
   }
 
-  MemoryPlatform memory;
-  ProgramState state{memory.platform};
+  void Count() { CountLetters(io, dictionary, letters.tally); }
+  void Divide() { ComputeFrequencies(io, letters.tally, letters.frequencies); }
+
+  LetterAnalysis letters;
 };
 
 std::vector<std::string> FullLog() {
@@ -134,11 +139,11 @@ TEST(LetterTally, CountsOrdersAndDividesTheLettersOfTheDictionary) {
   };
   for (const TallyCase& c : cases) {
     Analysis analysis(c.words, c.counts);
-    ProgramState& state = analysis.state;
-    state.tally.fill(77);  // whatever an earlier analysis left
-    ASSERT_FALSE(StopOf([&] { CountLetters(state); })) << c.what;
+    LetterAnalysis& letters = analysis.letters;
+    letters.tally.fill(77);  // whatever an earlier analysis left
+    ASSERT_FALSE(StopOf([&] { analysis.Count(); })) << c.what;
     EXPECT_EQ(analysis.memory.files.log(), FullLog()) << c.what;
-    EXPECT_EQ(state.tally[0], c.total) << c.what;
+    EXPECT_EQ(letters.tally[0], c.total) << c.what;
 
     std::array<int, 33> counts{};
     if (c.letters != nullptr) {
@@ -146,20 +151,20 @@ TEST(LetterTally, CountsOrdersAndDividesTheLettersOfTheDictionary) {
     } else {
       for (int i = 1; i <= 32; ++i) counts[i] = i;
     }
-    for (int l = 1; l <= 32; ++l) EXPECT_EQ(state.tally[l], counts[l]) << c.what << ": letter " << l;
+    for (int l = 1; l <= 32; ++l) EXPECT_EQ(letters.tally[l], counts[l]) << c.what << ": letter " << l;
 
-    ASSERT_FALSE(StopOf([&] { ComputeFrequencies(state); })) << c.what;
+    ASSERT_FALSE(StopOf([&] { analysis.Divide(); })) << c.what;
     for (int l = 1; l <= 32; ++l) {
-      EXPECT_DOUBLE_EQ(state.frequencies[l], static_cast<double>(counts[l]) / c.total) << c.what << ": letter " << l;
+      EXPECT_DOUBLE_EQ(letters.frequencies[l], static_cast<double>(counts[l]) / c.total) << c.what << ": letter " << l;
     }
-    OrderByFrequency(state.tally, state.frequencies);
-    EXPECT_EQ(state.tally[0], c.total) << c.what;
+    OrderByFrequency(letters.tally, letters.frequencies);
+    EXPECT_EQ(letters.tally[0], c.total) << c.what;
     std::string order;
-    for (int place = 1; place <= 32; ++place) order += static_cast<char>(LetterCode(state.tally[place]));
+    for (int place = 1; place <= 32; ++place) order += static_cast<char>(LetterCode(letters.tally[place]));
     EXPECT_EQ(order, ToCp866(c.order)) << c.what;
     for (int place = 1; place <= 32; ++place) {
       const int letter = static_cast<int>(kAlphabet.find(ToCp866(c.order)[static_cast<std::size_t>(place - 1)])) + 1;
-      EXPECT_DOUBLE_EQ(state.frequencies[place], static_cast<double>(counts[letter]) / c.total)
+      EXPECT_DOUBLE_EQ(letters.frequencies[place], static_cast<double>(counts[letter]) / c.total)
           << c.what << ": place " << place;
     }
   }
@@ -167,20 +172,20 @@ TEST(LetterTally, CountsOrdersAndDividesTheLettersOfTheDictionary) {
 
 TEST(LetterTally, FrequenciesOfTheWorkedExample) {
   Analysis analysis({{4, {"абвб"}}, {5, {"ббвав"}}, {6, {"аб"}}});
-  ProgramState& state = analysis.state;
+  LetterAnalysis& letters = analysis.letters;
   ASSERT_FALSE(StopOf([&] {
-    CountLetters(state);
-    ComputeFrequencies(state);
+    analysis.Count();
+    analysis.Divide();
   }));
-  OrderByFrequency(state.tally, state.frequencies);
-  EXPECT_DOUBLE_EQ(state.frequencies[1], 5.0 / 11.0);
-  EXPECT_DOUBLE_EQ(state.frequencies[2], 3.0 / 11.0);
-  EXPECT_DOUBLE_EQ(state.frequencies[3], 3.0 / 11.0);
-  for (int place = 4; place <= 32; ++place) EXPECT_EQ(state.frequencies[place], 0.0) << place;
-  EXPECT_EQ(state.tally[1], 2);
-  EXPECT_EQ(state.tally[2], 1);
-  EXPECT_EQ(state.tally[3], 3);
-  for (int place = 4; place <= 32; ++place) EXPECT_EQ(state.tally[place], place) << place;
+  OrderByFrequency(letters.tally, letters.frequencies);
+  EXPECT_DOUBLE_EQ(letters.frequencies[1], 5.0 / 11.0);
+  EXPECT_DOUBLE_EQ(letters.frequencies[2], 3.0 / 11.0);
+  EXPECT_DOUBLE_EQ(letters.frequencies[3], 3.0 / 11.0);
+  for (int place = 4; place <= 32; ++place) EXPECT_EQ(letters.frequencies[place], 0.0) << place;
+  EXPECT_EQ(letters.tally[1], 2);
+  EXPECT_EQ(letters.tally[2], 1);
+  EXPECT_EQ(letters.tally[3], 3);
+  for (int place = 4; place <= 32; ++place) EXPECT_EQ(letters.tally[place], place) << place;
 }
 
 TEST(LetterTally, NothingToDivideByIsError200) {
@@ -198,10 +203,9 @@ TEST(LetterTally, NothingToDivideByIsError200) {
   };
   for (const Case& c : cases) {
     Analysis analysis(c.words, c.counts);
-    ProgramState& state = analysis.state;
-    ASSERT_FALSE(StopOf([&] { CountLetters(state); })) << c.what;
+    ASSERT_FALSE(StopOf([&] { analysis.Count(); })) << c.what;
     EXPECT_EQ(analysis.memory.files.log(), FullLog()) << c.what;
-    const auto stop = StopOf([&] { ComputeFrequencies(state); });
+    const auto stop = StopOf([&] { analysis.Divide(); });
     ASSERT_TRUE(stop) << c.what;
     EXPECT_EQ(stop->status, kErrorDivisionByZero) << c.what;
     EXPECT_TRUE(IsRuntimeErrorMessage(Text(stop->text()), kErrorDivisionByZero)) << c.what;
@@ -210,7 +214,7 @@ TEST(LetterTally, NothingToDivideByIsError200) {
 
 TEST(LetterTally, DictionaryFailureStopsTheCount) {
   Analysis analysis({{4, {"аааа"}}, {6, {"бббббб"}}}, {{6, 2}});
-  const auto stop = StopOf([&] { CountLetters(analysis.state); });
+  const auto stop = StopOf([&] { analysis.Count(); });
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->status, kErrorRecordCutShort);
 }

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <span>
 
-namespace slovar {
+#include "src/platform/io_error.h"
 
-// The program's error number of a failed operation; 0 means success.
-using IoError = std::uint16_t;
+namespace slovar {
 
 inline constexpr std::size_t kMaxTypedLine = 126;
 

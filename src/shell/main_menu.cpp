@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "src/dictionary/word_count_file.h"
-#include "src/frequency/frequency_report.h"
-#include "src/shell/cp866_text.h"
-#include "src/shell/failure.h"
+#include "src/frequency/letter_distribution.h"
+#include "src/io/cp866_text.h"
+#include "src/io/failure.h"
 #include "src/shell/program_state.h"
 #include "src/wordgame/word_game.h"
 
@@ -19,36 +19,37 @@ constexpr auto kCodePrompt = Cp866("Выбран код................ ");
 constexpr std::uint8_t kWordGameCode = 1;
 constexpr std::uint8_t kLetterDistributionCode = 2;
 
-void ShowMenu(ProgramState& state) {
-  Screen& screen = state.screen;
+void ShowMenu(Channels& io) {
+  Screen& screen = io.screen;
   screen.ClearScreen();
   screen.WriteText(kWordGameLine.view());
   screen.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   screen.WriteText(kLetterDistributionLine.view());
   screen.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   screen.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
   screen.WriteText(kCodePrompt.view());
-  CheckedIo(state);
+  CheckedIo(io);
 }
 
 }  // namespace
 
 void MainMenu(ProgramState& state) {
+  Channels& io = state.io;
   for (;;) {
-    ShowMenu(state);
+    ShowMenu(io);
     // Only the low 8 bits of the number count; the rest of its line stays for the task.
-    const auto code = static_cast<std::uint8_t>(state.keyboard.ReadNumber());
-    CheckedIo(state);
-    LoadWordCounts(state);
+    const auto code = static_cast<std::uint8_t>(io.keyboard.ReadNumber());
+    CheckedIo(io);
+    LoadWordCounts(io, state.dictionary);
     switch (code) {
       case kWordGameCode:
-        RunWordGame(state);
+        RunWordGame(io, state.dictionary);
         break;
       case kLetterDistributionCode:
-        RunLetterDistribution(state);
+        RunLetterDistribution(io, state.dictionary, state.letters);
         break;
       default:
         return;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
 #include "src/shell/program.h"
+#include "src/testing/program_stops.h"
+#include "src/testing/screens.h"
 
 namespace slovar {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/shell/failure.h"
+#include "src/io/failure.h"
 #include "src/shell/main_menu.h"
 #include "src/shell/program_state.h"
 
@@ -12,7 +12,7 @@ int RunProgram(Platform& platform) {
   const auto state = std::make_unique<ProgramState>(platform);
   try {
     // Not checked here: a printer that cannot be opened stops the program at the menu's first check.
-    state->pending_io_error = platform.printer.Open();
+    state->io.pending_io_error = platform.printer.Open();
     MainMenu(*state);
     return 0;
   } catch (const ProgramStop& stop) {

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/memory/memory_dictionary.h"
-#include "src/wordgame/sub_word_search.h"
+#include "src/testing/dictionary_fixture.h"
+#include "src/wordgame/sub_word_matcher.h"
 
 namespace slovar {
 namespace {
-
-std::span<const std::uint8_t> Bytes(const std::string& text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 // Records of random words over an alphabet, with random length bytes (some past 21) and random bytes
 // after the word, which the test must not look at.
@@ -36,7 +32,7 @@ bool NibblesHold(const NibbleSet& set, std::uint8_t c) {
 
 TEST(SubWordCandidates, NibbleTablesHoldExactlyTheSet) {
   for (const std::string& base : {ToCp866("переворот"), ToCp866("Электростанция"), std::string("0a A\x80\xff")}) {
-    const NibbleSet set = CharacterSetOf(Bytes(base));
+    const NibbleSet set = CharacterSetOf(AsBytes(base));
     ASSERT_TRUE(set.usable) << base;
     for (int c = 0; c < 256; ++c) {
       const bool in_base = c == kUsedPosition || base.find(static_cast<char>(c)) != std::string::npos;
@@ -49,7 +45,7 @@ TEST(SubWordCandidates, NibbleTablesHoldExactlyTheSet) {
 TEST(SubWordCandidates, NineHighHalvesAreTooManyForTheTables) {
   // With "0" (high half 3) that makes 9.
   const std::string base = "\x10\x20\x40\x50\x60\x70\x80\x90";
-  const NibbleSet set = CharacterSetOf(Bytes(base));
+  const NibbleSet set = CharacterSetOf(AsBytes(base));
   EXPECT_FALSE(set.usable);
   EXPECT_TRUE(set.holds[0x90]);
   EXPECT_FALSE(set.holds[0x91]);

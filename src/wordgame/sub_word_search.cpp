@@ -1,9 +1,5 @@
 #include "src/wordgame/sub_word_search.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#endif
-
 namespace slovar {
 
 bool SubWordSearch(DictWord& work_copy, std::span<const std::uint8_t> word) {
@@ -14,80 +10,6 @@ bool SubWordSearch(DictWord& work_copy, std::span<const std::uint8_t> word) {
     work_copy.chars[position] = kUsedPosition;
   }
   return true;
-}
-
-NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word) {
-  NibbleSet set;
-  set.holds[kUsedPosition] = true;
-  for (const std::uint8_t c : base_word) set.holds[c] = true;
-  int highs = 0;
-  for (int c = 0; c < 256; ++c) {
-    if (!set.holds[c]) continue;
-    const int high = c >> 4;
-    if (set.by_high[high] == 0) {
-      if (highs == 8) {
-        set.usable = false;
-        return set;
-      }
-      set.by_high[high] = static_cast<std::uint8_t>(1u << highs++);
-    }
-    set.by_low[c & 0x0F] |= set.by_high[high];
-  }
-  return set;
-}
-
-std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run) {
-  std::uint64_t candidates = 0;
-  for (std::size_t i = 0; i < run.count; ++i) {
-    bool inside = true;
-    for (const std::uint8_t c : RecordWord(run.record(i))) inside &= set.holds[c];
-    candidates |= std::uint64_t{inside} << i;
-  }
-  return candidates;
-}
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-namespace {
-
-// 32 bytes after each length byte at once; they lie within the 40-byte record. The bytes past the word
-// are masked off by its length.
-[[gnu::target("avx2,bmi2")]] std::uint64_t CandidatesAvx2(const NibbleSet& set, RecordRun run) {
-  const __m256i by_low = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(set.by_low.data())));
-  const __m256i by_high = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(set.by_high.data())));
-  const __m256i low_half = _mm256_set1_epi8(0x0F);
-  std::uint64_t candidates = 0;
-  for (std::size_t i = 0; i < run.count; ++i) {
-    const std::uint8_t* record = run.record(i);
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(record + 1));
-    const __m256i low = _mm256_and_si256(bytes, low_half);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_half);
-    const __m256i shared = _mm256_and_si256(_mm256_shuffle_epi8(by_low, low), _mm256_shuffle_epi8(by_high, high));
-    const auto outside = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(shared, _mm256_setzero_si256())));
-    const unsigned length = record[0] < kMaxWordLength ? record[0] : kMaxWordLength;
-    candidates |= std::uint64_t{_bzhi_u32(outside, length) == 0} << i;
-  }
-  return candidates;
-}
-
-}  // namespace
-
-bool HasVectorCandidates() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2"); }
-std::uint64_t CandidatesByVector(const NibbleSet& set, RecordRun run) { return CandidatesAvx2(set, run); }
-#else
-bool HasVectorCandidates() { return false; }
-std::uint64_t CandidatesByVector(const NibbleSet& set, RecordRun run) { return CandidatesByByte(set, run); }
-#endif
-
-SubWordMatcher::SubWordMatcher(std::span<const std::uint8_t> base_word)
-    : set_(CharacterSetOf(base_word)),
-      candidates_(set_.usable && HasVectorCandidates() ? CandidatesByVector : CandidatesByByte) {
-  for (const std::uint8_t c : base_word) {
-    if (c == kUsedPosition) {
-      base_has_used_mark_ = true;
-    } else {
-      ++left_[c];
-    }
-  }
 }
 
 }  // namespace slovar

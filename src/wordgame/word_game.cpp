@@ -1,31 +1,31 @@
 #include "src/wordgame/word_game.h"
 
 #include "src/dictionary/record_file.h"
-#include "src/shell/failure.h"
-#include "src/shell/printer_prompt.h"
-#include "src/shell/program_state.h"
+#include "src/io/failure.h"
+#include "src/io/printer_prompt.h"
 #include "src/wordgame/word_listing.h"
 
 namespace slovar {
-void RunWordGame(ProgramState& state) {
-  PrinterPrompt(state);
+
+void RunWordGame(Channels& io, Dictionary& dictionary) {
+  PrinterPrompt(io);
   DictWord base_word;
   for (;;) {
-    state.screen.ClearScreen();
+    io.screen.ClearScreen();
     // Whatever is typed on the empty screen is discarded: the user presses Enter to go on.
-    state.keyboard.SkipLine();
-    CheckedIo(state);
-    state.screen.WriteText(kBaseWordLabel.view());
-    CheckedIo(state);
-    base_word.length = static_cast<std::uint8_t>(state.keyboard.ReadWord(base_word.chars));
-    CheckedIo(state);
+    io.keyboard.SkipLine();
+    CheckedIo(io);
+    io.screen.WriteText(kBaseWordLabel.view());
+    CheckedIo(io);
+    base_word.length = static_cast<std::uint8_t>(io.keyboard.ReadWord(base_word.chars));
+    CheckedIo(io);
     if (base_word.length == 0) return;
-    PrintWordListing(state, base_word);
+    PrintWordListing(io, dictionary, base_word);
     // The rest of the base word's line, then the Enter after the listing.
-    state.keyboard.SkipLine();
-    CheckedIo(state);
-    state.keyboard.SkipLine();
-    CheckedIo(state);
+    io.keyboard.SkipLine();
+    CheckedIo(io);
+    io.keyboard.SkipLine();
+    CheckedIo(io);
   }
 }
 

@@ -3,8 +3,9 @@
 
 namespace slovar {
 
-struct ProgramState;
+struct Channels;
+struct Dictionary;
 
-void RunWordGame(ProgramState& state);
+void RunWordGame(Channels& io, Dictionary& dictionary);
 
 }  // namespace slovar

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
 #include "src/shell/program.h"
-#include "src/shell/program_state.h"
+#include "src/testing/memory_store.h"
+#include "src/testing/program_stops.h"
+#include "src/testing/screens.h"
 
 namespace slovar {
 namespace {
@@ -138,7 +140,8 @@ TEST(WordGame, BlanksAreABaseWord) {
 }
 
 TEST(WordGame, RunWordGameOnItsOwnWaitsForThePrinterEnter) {
-  MemoryPlatform memory;
+  MemoryStore store;
+  MemoryPlatform& memory = store.memory;
   PutDictionary(memory.files, {{4, {Cp("слон")}}});
   memory.console.Type(Cp("рест"));  // the rest of the line that chose the game
   memory.console.Type("");          // the printer is on
@@ -147,9 +150,8 @@ TEST(WordGame, RunWordGameOnItsOwnWaitsForThePrinterEnter) {
   memory.console.Type("");
   memory.console.Type("");
   memory.console.Type("");
-  ProgramState state(memory.platform);
-  state.word_counts[4] = 1;
-  ASSERT_FALSE(StopOf([&] { RunWordGame(state); }));
+  store.dictionary.word_counts[4] = 1;
+  ASSERT_FALSE(StopOf([&] { RunWordGame(store.io, store.dictionary); }));
   EXPECT_EQ(memory.console.screen(), kPrinterPrompt + Echo(Cp("рест")) + Echo("") +              //
                                          "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон")) + Echo("") +  //
                                          "<CLS>" + Echo("") + kBasePrompt + Echo(""));

@@ -5,9 +5,8 @@
 #include <cstdint>
 
 #include "src/dictionary/dictionary_walk.h"
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
-#include "src/wordgame/sub_word_search.h"
+#include "src/io/failure.h"
+#include "src/wordgame/sub_word_matcher.h"
 
 namespace slovar {
 namespace {
@@ -17,17 +16,17 @@ constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
 
 class Listing {
  public:
-  Listing(ProgramState& state, const DictWord& base_word) : state_(state), matcher_(base_word.view()) {}
+  Listing(Channels& io, const DictWord& base_word) : io_(io), matcher_(base_word.view()) {}
 
   void BeginFile(std::uint8_t) { hit_count_ = 0; }
 
   void Word(std::span<const std::uint8_t> word) {
     if (!matcher_.Accepts(word)) return;
-    OutputChannel& printer = state_.printer;
+    OutputChannel& printer = io_.printer;
     printer.WriteText(word);
     printer.WriteChar(' ', 0);
     if (++hit_count_ % kWordsPerLine == 0) printer.WriteLineEnd();
-    CheckedIo(state_);
+    CheckedIo(io_);
   }
 
   // The few words that may be accepted are picked out of 64 records at a time, and only they are counted.
@@ -42,31 +41,31 @@ class Listing {
 
   void EndFile(std::uint8_t) {
     if (hit_count_ == 0) return;
-    state_.printer.WriteLineEnd();
-    state_.printer.WriteLineEnd();
-    CheckedIo(state_);
+    io_.printer.WriteLineEnd();
+    io_.printer.WriteLineEnd();
+    CheckedIo(io_);
   }
 
  private:
-  ProgramState& state_;
+  Channels& io_;
   SubWordMatcher matcher_;
   std::uint32_t hit_count_ = 0;
 };
 
 }  // namespace
 
-void PrintWordListing(ProgramState& state, const DictWord& base_word) {
-  OutputChannel& printer = state.printer;
+void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base_word) {
+  OutputChannel& printer = io.printer;
   printer.WriteLineEnd();
   printer.WriteLineEnd();
   printer.WriteText(kBaseWordLabel.view());
   printer.WriteText(base_word.view());
   printer.WriteLineEnd();
   printer.WriteLineEnd();
-  CheckedIo(state);
+  CheckedIo(io);
 
-  Listing listing(state, base_word);
-  WalkDictionary(state, listing);
+  Listing listing(io, base_word);
+  WalkDictionary(io, dictionary, listing);
 }
 
 }  // namespace slovar

@@ -2,17 +2,18 @@
 #pragma once
 
 #include "src/dictionary/record_file.h"
-#include "src/shell/cp866_text.h"
+#include "src/io/cp866_text.h"
 
 namespace slovar {
 
-struct ProgramState;
+struct Channels;
+struct Dictionary;
 
 // Both the screen prompt and the listing's heading.
 inline constexpr auto kBaseWordLabel = Cp866("БАЗОВОЕ слово ");
 
 // The heading, then the accepted words of files 4 to 21: each followed by a blank, a line end after
 // every 8th word of a file, and two line ends after a file with at least one word.
-void PrintWordListing(ProgramState& state, const DictWord& base_word);
+void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base_word);
 
 }  // namespace slovar

@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/memory/memory_dictionary.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/failure.h"
-#include "src/shell/program_state.h"
+#include "src/io/failure.h"
+#include "src/testing/memory_store.h"
+#include "src/testing/program_stops.h"
 
 namespace slovar {
 namespace {
 
 using Words = std::map<int, std::vector<std::string>>;  // UTF-8 words by file
-
-std::string Name(int n) { return DictionaryFileName(static_cast<std::uint8_t>(n)).data(); }
 
 // Line end, line end, the label, the base word, line end, line end.
 std::string Heading(const std::string& base_cp866) {
@@ -24,33 +23,27 @@ std::string Heading(const std::string& base_cp866) {
 }
 
 // A dictionary in memory with the counts of its files loaded, and the listings printed over it.
-struct Game {
+struct Game : MemoryStore {
   explicit Game(const Words& words) {
     Words cp866;
     for (const auto& [n, list] : words) {
       for (const std::string& word : list) cp866[n].push_back(ToCp866(word));
     }
     PutDictionary(memory.files, cp866);
-    for (int n = 4; n <= 21; ++n) state.word_counts[n] = cp866.count(n) ? static_cast<int>(cp866[n].size()) : 0;
+    for (int n = 4; n <= 21; ++n) {
+      dictionary.word_counts[n] = cp866.count(n) ? static_cast<int>(cp866[n].size()) : 0;
+    }
   }
 
   // The stop status of the listing for the CP866 base word, or 0.
   int List(const std::string& base_cp866) {
-    const auto stop = StopOf([&] { PrintWordListing(state, WordOf(base_cp866)); });
+    const auto stop = StopOf([&] { PrintWordListing(io, dictionary, WordOf(base_cp866)); });
     if (!stop) return 0;
     EXPECT_TRUE(IsRuntimeErrorMessage(Text(stop->text()), static_cast<IoError>(stop->status)));
     return stop->status;
   }
 
-  MemoryPlatform memory;
-  ProgramState state{memory.platform};
 };
-
-std::vector<std::string> OpenCloseLog(int last) {
-  std::vector<std::string> log;
-  for (int n = 4; n <= last; ++n) log.insert(log.end(), {"open " + Name(n), "close " + Name(n)});
-  return log;
-}
 
 struct HitsCase {
   const char* what;
@@ -130,8 +123,8 @@ TEST(WordListing, FilesInAscendingLengthWordsInRecordOrderNeverSharingALine) {
       {21, {"футсрпонмлкйизжедгвба", "футсрпонмлкйизжедгвбб"}},
   });
   // Their words would be accepted, but counts below 1 read nothing.
-  game.state.word_counts[7] = 0;
-  game.state.word_counts[10] = -3;
+  game.dictionary.word_counts[7] = 0;
+  game.dictionary.word_counts[10] = -3;
   ASSERT_EQ(game.List(base), 0);
   const std::string body =
       "абвг жзий вгде \r\n\r\n"
@@ -177,14 +170,14 @@ class WriteLog : public PrinterDevice {
 TEST(WordListing, EachAcceptedWordReachesThePrinterAsItIsFound) {
   MemoryPlatform memory;
   WriteLog printer;
-  Platform platform{memory.console, memory.files, printer};
-  ProgramState state(platform);
+  Channels io(memory.console, printer);
+  Dictionary dictionary(memory.files, io.pending_io_error);
   std::vector<std::string> file5;
   for (const std::string& word : Arrangements(10)) file5.push_back(ToCp866(word));
   PutDictionary(memory.files, {{4, {ToCp866("абвг"), ToCp866("жаба")}}, {5, file5}});
-  state.word_counts[4] = 2;
-  state.word_counts[5] = 10;
-  ASSERT_FALSE(StopOf([&] { PrintWordListing(state, WordOf(ToCp866("абвгде"))); }));
+  dictionary.word_counts[4] = 2;
+  dictionary.word_counts[5] = 10;
+  ASSERT_FALSE(StopOf([&] { PrintWordListing(io, dictionary, WordOf(ToCp866("абвгде"))); }));
 
   // The heading in one piece, then one write for each accepted word, with the line end that may
   // follow it; the empty lines after a file on their own.
@@ -262,13 +255,13 @@ TEST(WordListing, DictionaryFailureKeepsWhatWasPrinted) {
   const std::string base = ToCp866("слоник");
   {
     Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
-    game.memory.files.Remove(Name(6));
+    game.memory.files.Remove(FileNameOf(6));
     EXPECT_EQ(game.List(base), 2);
     EXPECT_EQ(game.memory.printer.printed(), Heading(base) + ToCp866("слон \r\n\r\nсклон \r\n\r\n"));
   }
   {
     Game game({{4, {"слон", "кот"}}, {5, {"склон", "лоник", "слоны"}}});
-    game.state.word_counts[5] = 4;
+    game.dictionary.word_counts[5] = 4;
     EXPECT_EQ(game.List(base), kErrorRecordCutShort);
     EXPECT_EQ(game.memory.printer.printed(), Heading(base) + ToCp866("слон \r\n\r\nсклон лоник "));
   }

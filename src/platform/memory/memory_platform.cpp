@@ -27,8 +27,8 @@ LineStatus MemoryConsole::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, 
 
 IoError MemoryFileSystem::Open(const char* name, OpenMode mode, FileHandle& handle) {
   const auto found = files_.find(name);
-  if (found == files_.end()) return 2;
-  if (mode == OpenMode::kReadWrite && !found->second.writable) return 5;
+  if (found == files_.end()) return kErrorFileNotFound;
+  if (mode == OpenMode::kReadWrite && !found->second.writable) return kErrorAccessDenied;
   handle = next_handle_++;
   open_[handle] = name;
   log_.push_back(std::string("open ") + name);
@@ -38,7 +38,7 @@ IoError MemoryFileSystem::Open(const char* name, OpenMode mode, FileHandle& hand
 IoError MemoryFileSystem::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into,
                                  std::size_t& got) {
   const auto opened = open_.find(handle);
-  if (opened == open_.end()) return 103;
+  if (opened == open_.end()) return kErrorFileNotOpen;
   ++read_calls_;
   const MemoryFile& file = files_.at(opened->second);
   if (file.read_error != 0) return file.read_error;
@@ -52,7 +52,7 @@ IoError MemoryFileSystem::ReadAt(FileHandle handle, std::uint64_t offset, std::s
 
 IoError MemoryFileSystem::Close(FileHandle handle) {
   const auto opened = open_.find(handle);
-  if (opened == open_.end()) return 103;
+  if (opened == open_.end()) return kErrorFileNotOpen;
   log_.push_back("close " + opened->second);
   open_.erase(opened);
   return 0;

@@ -3,21 +3,6 @@
 #include <cerrno>
 
 namespace slovar::posix {
-namespace {
-
-constexpr IoError kFileNotFound = 2;
-constexpr IoError kTooManyOpenFiles = 4;
-constexpr IoError kAccessDenied = 5;
-constexpr IoError kFileNotOpen = 103;
-// The device faults, 150 and up.
-constexpr IoError kNotReady = 152;
-constexpr IoError kSeekError = 156;
-constexpr IoError kOutOfPaper = 159;
-constexpr IoError kWriteFault = 160;
-constexpr IoError kReadFault = 161;
-constexpr IoError kGeneralFailure = 162;
-
-}  // namespace
 
 IoError ErrorNumber(int error, Operation operation) {
   const bool printer = operation == Operation::kPrinterOpen || operation == Operation::kPrinterWrite;
@@ -29,43 +14,43 @@ IoError ErrorNumber(int error, Operation operation) {
     case ENOENT:
     case ENOTDIR:
     case ELOOP:
-      return kFileNotFound;
+      return kErrorFileNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return kErrorTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-      return kAccessDenied;
+      return kErrorAccessDenied;
     case EBADF:
-      return kFileNotOpen;
+      return kErrorFileNotOpen;
     // Positioned reads of a pipe or a FIFO.
     case ESPIPE:
-      return kSeekError;
+      return kErrorSeek;
     // A FIFO without a reader, a device that is gone or busy.
     case ENXIO:
     case ENODEV:
     case EAGAIN:
-      if (printer) return kNotReady;
+      if (printer) return kErrorNotReady;
       break;
     // A printer that takes no more; the screen redirected to a full disk fails as a device.
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      if (printer) return kOutOfPaper;
-      if (write) return kWriteFault;
+      if (printer) return kErrorOutOfPaper;
+      if (write) return kErrorWriteFault;
       break;
     case EPIPE:
-      if (write) return kWriteFault;
+      if (write) return kErrorWriteFault;
       break;
     case EIO:
-      if (write) return kWriteFault;
-      if (operation == Operation::kFileRead) return kReadFault;
+      if (write) return kErrorWriteFault;
+      if (operation == Operation::kFileRead) return kErrorReadFault;
       break;
   }
-  return kGeneralFailure;
+  return kErrorGeneralFailure;
 }
 
 }  // namespace slovar::posix

@@ -1,4 +1,5 @@
 #include "src/platform/posix/printer.h"
+#include "src/testing/dictionary_fixture.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +17,6 @@
 namespace slovar::posix {
 namespace {
 
-Bytes AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
 
 std::string Printed() { return tool::FileBytes("LPT1"); }
 

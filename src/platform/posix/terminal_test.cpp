@@ -13,11 +13,11 @@
 #include <string_view>
 
 #include "src/platform/posix/terminal_state.h"
+#include "src/testing/dictionary_fixture.h"
 
 namespace slovar::posix {
 namespace {
 
-Bytes AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
 
 // Everything waiting on `fd`, without blocking.
 std::string Drain(int fd) {

@@ -1,7 +1,6 @@
-#include "src/shell/failure.h"
+#include "src/io/failure.h"
 
 #include <string_view>
-
 
 namespace slovar {
 namespace {
@@ -52,17 +51,17 @@ ProgramStop RuntimeErrorStop(IoError number, const ErrorLocation& location) {
   return stop;
 }
 
-void StopWithError(ProgramState& state, IoError number, const ErrorLocation& location) {
+void StopWithError(Channels& io, IoError number, const ErrorLocation& location) {
   // What the step wrote before it failed is shown and printed; a failure of that changes nothing now.
-  state.screen.Flush();
-  state.printer.Flush();
+  io.screen.Flush();
+  io.printer.Flush();
   throw RuntimeErrorStop(number, location);
 }
 
-void FinishStep(ProgramState& state, const std::source_location& where) {
-  state.screen.Flush();
-  state.printer.Flush();
-  if (state.pending_io_error != 0) StopWithError(state, state.pending_io_error, LocationOf(where));
+void FinishStep(Channels& io, const std::source_location& where) {
+  io.screen.Flush();
+  io.printer.Flush();
+  if (io.pending_io_error != 0) StopWithError(io, io.pending_io_error, LocationOf(where));
 }
 
 void StopOnBreak(Console& console) {
@@ -73,8 +72,8 @@ void StopOnBreak(Console& console) {
   throw stop;
 }
 
-double CheckedDivide(ProgramState& state, double dividend, double divisor, std::source_location where) {
-  if (divisor == 0.0) StopWithError(state, kErrorDivisionByZero, LocationOf(where));
+double CheckedDivide(Channels& io, double dividend, double divisor, std::source_location where) {
+  if (divisor == 0.0) StopWithError(io, kErrorDivisionByZero, LocationOf(where));
   return dividend / divisor;
 }
 

@@ -1,6 +1,6 @@
-#include "src/shell/keyboard.h"
+#include "src/io/keyboard.h"
 
-#include "src/shell/failure.h"
+#include "src/io/failure.h"
 
 namespace slovar {
 

@@ -9,13 +9,9 @@
 #include <string_view>
 
 #include "src/platform/platform.h"
-#include "src/shell/program_state.h"
+#include "src/io/channels.h"
 
 namespace slovar {
-
-inline constexpr IoError kErrorInvalidNumber = 106;
-inline constexpr IoError kErrorDivisionByZero = 200;
-inline constexpr int kExitBreak = 255;
 
 // Four hex digits naming the source file, a colon, four naming the line: each check site its own.
 using ErrorLocation = std::array<char, 9>;
@@ -36,15 +32,15 @@ struct ProgramStop {
 // "Runtime error NNN at SSSS:OOOO." and CR LF.
 ProgramStop RuntimeErrorStop(IoError number, const ErrorLocation& location);
 
-[[noreturn]] void StopWithError(ProgramState& state, IoError number, const ErrorLocation& location);
+[[noreturn]] void StopWithError(Channels& io, IoError number, const ErrorLocation& location);
 
 // Sends what the step wrote, then stops the program if an operation of the step has failed.
-void FinishStep(ProgramState& state, const std::source_location& where);
+void FinishStep(Channels& io, const std::source_location& where);
 
 // After every step; inline, since it follows each record read.
-inline void CheckedIo(ProgramState& state, std::source_location where = std::source_location::current()) {
-  if (state.pending_io_error != 0 || state.screen.HasStaged() || state.printer.HasStaged()) [[unlikely]] {
-    FinishStep(state, where);
+inline void CheckedIo(Channels& io, std::source_location where = std::source_location::current()) {
+  if (io.pending_io_error != 0 || io.screen.HasStaged() || io.printer.HasStaged()) [[unlikely]] {
+    FinishStep(io, where);
   }
 }
 
@@ -52,7 +48,7 @@ inline void CheckedIo(ProgramState& state, std::source_location where = std::sou
 [[noreturn]] void StopOnBreak(Console& console);
 
 // Real division; a zero divisor stops the program with error 200 at this site.
-double CheckedDivide(ProgramState& state, double dividend, double divisor,
+double CheckedDivide(Channels& io, double dividend, double divisor,
                      std::source_location where = std::source_location::current());
 
 }  // namespace slovar

@@ -1,9 +1,9 @@
-#include "src/shell/output_channel.h"
+#include "src/io/output_channel.h"
 
 #include <algorithm>
 
-#include "src/shell/failure.h"
-#include "src/shell/number_format.h"
+#include "src/io/failure.h"
+#include "src/io/number_format.h"
 
 namespace slovar {
 namespace {

@@ -1,11 +1,11 @@
-#include "src/shell/output_channel.h"
+#include "src/io/output_channel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/failure.h"
+#include "src/io/failure.h"
 
 namespace slovar {
 namespace {

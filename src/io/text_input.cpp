@@ -1,8 +1,6 @@
-#include "src/shell/text_input.h"
+#include "src/io/text_input.h"
 
 #include <array>
-
-#include "src/shell/failure.h"
 
 namespace slovar {
 namespace {

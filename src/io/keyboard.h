@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "src/platform/platform.h"
-#include "src/shell/text_input.h"
+#include "src/io/text_input.h"
 
 namespace slovar {
 

@@ -1,4 +1,4 @@
-#include "src/shell/number_format.h"
+#include "src/io/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 namespace slovar {
 
-struct ProgramState;
+struct Channels;
 
 // "ВКЛЮЧИ ПРИНТЕР " highlighted, then two line reads: the rest of the line that chose this path, and
 // the Enter once the printer is on. The printer itself is not tested.
-void PrinterPrompt(ProgramState& state);
+void PrinterPrompt(Channels& io);
 
 }  // namespace slovar

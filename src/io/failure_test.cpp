@@ -1,4 +1,4 @@
-#include "src/shell/failure.h"
+#include "src/io/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "src/platform/memory/memory_platform.h"
-#include "src/shell/program_state.h"
+#include "src/io/channels.h"
 
 namespace slovar {
 namespace {
@@ -45,7 +45,7 @@ bool HasCheckSites(const std::filesystem::path& path) {
   std::ifstream file(path);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return path.filename().string().find("_test.") == std::string::npos &&
-         (text.find("CheckedIo(state") != std::string::npos || text.find("CheckedDivide(state") != std::string::npos);
+         (text.find("CheckedIo(io") != std::string::npos || text.find("CheckedDivide(io") != std::string::npos);
 }
 
 // Every source file with a check must name itself with a number of its own, wherever it is built.
@@ -65,11 +65,11 @@ TEST(SourceFileNumber, DiffersForEveryFileWithChecksAndIgnoresTheFolder) {
 
 TEST(CheckedIo, StopsOnlyWhenAFailureIsPending) {
   MemoryPlatform memory;
-  ProgramState state(memory.platform);
-  EXPECT_NO_THROW(CheckedIo(state));
-  state.pending_io_error = 152;
+  Channels io(memory.console, memory.printer);
+  EXPECT_NO_THROW(CheckedIo(io));
+  io.pending_io_error = 152;
   try {
-    CheckedIo(state);
+    CheckedIo(io);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 152);
@@ -79,10 +79,10 @@ TEST(CheckedIo, StopsOnlyWhenAFailureIsPending) {
 
 TEST(CheckedDivide, ZeroDivisorIsError200) {
   MemoryPlatform memory;
-  ProgramState state(memory.platform);
-  EXPECT_DOUBLE_EQ(CheckedDivide(state, 3, 4), 0.75);
+  Channels io(memory.console, memory.printer);
+  EXPECT_DOUBLE_EQ(CheckedDivide(io, 3, 4), 0.75);
   try {
-    CheckedDivide(state, 3, 0);
+    CheckedDivide(io, 3, 0);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 200);

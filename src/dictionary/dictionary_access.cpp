@@ -1,0 +1,16 @@
+#include "src/dictionary/dictionary_access.h"
+
+namespace slovar {
+
+void DictionaryFileAction(Channels& io, DictionaryFiles& files, std::uint8_t action, std::uint8_t n) {
+  if (!IsLengthIndex(n)) return;
+  if (action == kOpenAction) {
+    files.Open(n);
+    CheckedIo(io);
+  } else if (action == kCloseAction) {
+    files.Close(n);
+    CheckedIo(io);
+  }
+}
+
+}  // namespace slovar

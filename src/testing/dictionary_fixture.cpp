@@ -1,0 +1,96 @@
+#include "src/testing/dictionary_fixture.h"
+
+#include <algorithm>
+
+#include "src/dictionary/dictionary_format.h"
+#include "src/io/cp866_text.h"
+
+namespace slovar {
+
+std::string ToCp866(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const int code = NextCp866(utf8, at);
+    out += code == kNoCp866Code ? '?' : static_cast<char>(code);
+  }
+  return out;
+}
+
+std::string Record(std::uint8_t length_byte, std::string_view bytes) {
+  std::string record(kRecordSize, '\0');
+  record[0] = static_cast<char>(length_byte);
+  record.replace(1, bytes.size(), bytes);
+  return record.substr(0, kRecordSize);
+}
+
+std::string Record(std::string_view cp866_word) {
+  return Record(static_cast<std::uint8_t>(cp866_word.size()), cp866_word);
+}
+
+std::string IndexText(const std::array<std::int32_t, 23>& entries) {
+  std::string text;
+  for (int i = 1; i <= kWordCountEntries; ++i) text += std::to_string(entries[i]) + "\r\n";
+  return text;
+}
+
+void PutDictionary(MemoryFileSystem& files, const std::map<int, std::vector<std::string>>& words) {
+  std::array<std::int32_t, 23> counts{};
+  for (int n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
+    std::string bytes;
+    const auto found = words.find(n);
+    if (found != words.end()) {
+      for (const std::string& word : found->second) bytes += Record(word);
+      counts[n] = static_cast<std::int32_t>(found->second.size());
+    }
+    files.Put(DictionaryFileName(static_cast<std::uint8_t>(n)).data(), bytes);
+  }
+  files.Put(kWordCountFileName, IndexText(counts));
+}
+
+std::string FileNameOf(int n) { return DictionaryFileName(static_cast<std::uint8_t>(n)).data(); }
+
+void PutEmptyFiles(MemoryFileSystem& files) {
+  for (int n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) files.Put(FileNameOf(n), "");
+}
+
+std::vector<std::string> OpenCloseLog(int last, int first) {
+  std::vector<std::string> log;
+  for (int n = first; n <= last; ++n) {
+    log.push_back("open " + FileNameOf(n));
+    log.push_back("close " + FileNameOf(n));
+  }
+  return log;
+}
+
+std::string ScrambledAfter(std::string record, std::size_t from) {
+  for (std::size_t i = from; i < record.size(); ++i) record[i] = static_cast<char>(0xF0 ^ (i * 37));
+  return record;
+}
+
+std::string NumberedRecord(int k) {
+  const std::string word = ToCp866("р") + std::to_string(k);
+  return ScrambledAfter(Record(word), word.size() + 1 + static_cast<std::size_t>(k % 7));
+}
+
+std::string NumberedFile(int records) {
+  std::string bytes;
+  for (int k = 1; k <= records; ++k) bytes += NumberedRecord(k);
+  return bytes;
+}
+
+std::vector<std::string> NumberedWords(int from, int to) {
+  std::vector<std::string> words;
+  for (int k = from; k <= to; ++k) words.push_back(ToCp866("р") + std::to_string(k));
+  return words;
+}
+
+std::string Text(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+
+DictWord WordOf(std::string_view cp866) {
+  DictWord word;
+  word.length = static_cast<std::uint8_t>(std::min<std::size_t>(cp866.size(), kMaxWordLength));
+  std::copy_n(cp866.begin(), word.length, word.chars.begin());
+  return word;
+}
+
+}  // namespace slovar

@@ -1,0 +1,41 @@
+#include "src/wordgame/sub_word_candidates.h"
+
+#include "src/wordgame/sub_word_search.h"
+
+namespace slovar {
+
+NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word) {
+  NibbleSet set;
+  set.holds[kUsedPosition] = true;
+  for (const std::uint8_t c : base_word) set.holds[c] = true;
+  int highs = 0;
+  for (int c = 0; c < 256; ++c) {
+    if (!set.holds[c]) continue;
+    const int high = c >> 4;
+    if (set.by_high[high] == 0) {
+      if (highs == 8) {
+        set.usable = false;
+        return set;
+      }
+      set.by_high[high] = static_cast<std::uint8_t>(1u << highs++);
+    }
+    set.by_low[c & 0x0F] |= set.by_high[high];
+  }
+  return set;
+}
+
+std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run) {
+  std::uint64_t candidates = 0;
+  for (std::size_t i = 0; i < run.count; ++i) {
+    bool inside = true;
+    for (const std::uint8_t c : RecordWord(run.record(i))) inside &= set.holds[c];
+    candidates |= std::uint64_t{inside} << i;
+  }
+  return candidates;
+}
+
+CandidatesFunction CandidatesFor(const NibbleSet& set) {
+  return set.usable && HasVectorCandidates() ? CandidatesByVector : CandidatesByByte;
+}
+
+}  // namespace slovar

@@ -1,0 +1,38 @@
+// The quick pre-check of the word game: which of up to 64 records hold only characters of the base
+// word (and "0"). Most words hold a character the base word lacks, and these are rejected here without
+// counting.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "src/dictionary/record_file.h"
+
+namespace slovar {
+
+// The characters of the base word and "0", as two tables of 16 entries that a vector of bytes is looked
+// up in at once: a byte is in the set when the entry of its low half and that of its high half share a
+// bit. Each bit stands for one high half, so this holds any set of at most 8 different high halves.
+struct NibbleSet {
+  std::array<std::uint8_t, 16> by_low{};
+  std::array<std::uint8_t, 16> by_high{};
+  bool usable = true;             // false: more than 8 high halves
+  std::array<bool, 256> holds{};  // the same set, byte by byte, for any base word
+};
+
+NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word);
+
+// Bit i set when the word of record i of the run (at most 64 records) holds only characters of the set:
+// byte by byte for any set, or 32 bytes at once for a usable set where the processor can
+// (HasVectorCandidates), with the same answer.
+std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run);
+std::uint64_t CandidatesByVector(const NibbleSet& set, RecordRun run);
+bool HasVectorCandidates();
+
+using CandidatesFunction = std::uint64_t (*)(const NibbleSet&, RecordRun);
+
+// The fastest form this processor has for the set.
+CandidatesFunction CandidatesFor(const NibbleSet& set);
+
+}  // namespace slovar

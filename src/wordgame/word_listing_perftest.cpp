@@ -1,0 +1,29 @@
+// The listing of one base word over the dictionary in memory: the walk, the test and the printing.
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+
+#include "bench/perftest_base_words.h"
+#include "bench/perftest_dictionary.h"
+#include "src/dictionary/word_count_file.h"
+#include "src/testing/memory_store.h"
+#include "src/wordgame/word_listing.h"
+
+namespace slovar {
+namespace {
+
+void BM_WordListing(benchmark::State& bench) {
+  MemoryStore store;
+  perftest::PutInto(store.memory.files);
+  LoadWordCounts(store.io, store.dictionary);
+  const DictWord base = perftest::BaseWord(bench.range(0));
+  for (auto _ : bench) PrintWordListing(store.io, store.dictionary, base);
+  bench.SetItemsProcessed(bench.iterations() * perftest::Dictionary().records);
+}
+BENCHMARK(BM_WordListing)
+    ->DenseRange(0, std::size(perftest::kBaseWords) - 1)
+    ->ArgName("base")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace slovar
