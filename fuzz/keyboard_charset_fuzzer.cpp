@@ -41,7 +41,8 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
   char* out_next = out.data();
   std::size_t out_left = out.size();
   const bool done = iconv(descriptor, &in_next, &in_left, &out_next, &out_left) != static_cast<std::size_t>(-1) &&
-                    in_left == 0 && iconv(descriptor, nullptr, nullptr, &out_next, &out_left) != static_cast<std::size_t>(-1);
+                    in_left == 0 &&
+                    iconv(descriptor, nullptr, nullptr, &out_next, &out_left) != static_cast<std::size_t>(-1);
   iconv_close(descriptor);
   return done ? std::string(out.data(), out.size() - out_left) : std::string();
 }

@@ -12,9 +12,9 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/text_model.h"
-#include "src/platform/memory/memory_platform.h"
 #include "src/io/keyboard.h"
 #include "src/io/text_input.h"
+#include "src/platform/memory/memory_platform.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ std::string TypedText(slovar::MemoryConsole& console, std::string_view lines) {
   return text;
 }
 
-void RunReads(slovar::TextInput& input, const IoError& pending, TextModel& model, const std::vector<std::uint8_t>& reads) {
+void RunReads(slovar::TextInput& input, const IoError& pending, TextModel& model,
+              const std::vector<std::uint8_t>& reads) {
   for (const std::uint8_t choice : reads) {
     ReadBoth(input, pending, model, static_cast<Read>(choice % 3), choice / 3 % 22);
   }

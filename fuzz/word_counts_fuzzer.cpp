@@ -5,8 +5,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
-#include <cctype>
-#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +13,8 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/text_model.h"
 #include "src/dictionary/word_count_file.h"
-#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/memory_store.h"
 #include "src/testing/program_stops.h"
 
@@ -33,21 +31,6 @@ struct Expected {
   std::array<std::int32_t, kEntries + 1> entries{};
   std::optional<slovar::IoError> stop;
 };
-
-// "Runtime error NNN at XXXX:XXXX." and CR LF, NNN the number in three digits. Checked by hand: the
-// tests' regular expression, built for every input, would cost more than the load it checks.
-bool IsRuntimeErrorMessage(std::string_view message, slovar::IoError number) {
-  char number_text[4];
-  std::snprintf(number_text, sizeof number_text, "%03u", static_cast<unsigned>(number));
-  const std::string head = std::string("Runtime error ") + number_text + " at ";
-  if (message.size() != head.size() + 12 || !message.starts_with(head) || !message.ends_with(".\r\n")) return false;
-  const std::string_view location = message.substr(head.size(), 9);
-  for (std::size_t at = 0; at < location.size(); ++at) {
-    const bool hex = std::isdigit(static_cast<unsigned char>(location[at])) || (location[at] >= 'A' && location[at] <= 'F');
-    if (at == 4 ? location[at] != ':' : !hex) return false;
-  }
-  return true;
-}
 
 // The entries as an earlier load left them; a load must overwrite every one it gets to.
 Expected Untouched() {
@@ -72,18 +55,20 @@ Expected ExpectedLoad(const std::string& text) {
 }
 
 void CheckLoad(slovar::MemoryStore& store, const Expected& expected) {
-  const std::optional<slovar::ProgramStop> stop = slovar::StopOf([&] { slovar::LoadWordCounts(store.io, store.dictionary); });
+  const std::optional<slovar::ProgramStop> stop =
+      slovar::StopOf([&] { slovar::LoadWordCounts(store.io, store.dictionary); });
   if (expected.stop) {
     FUZZ_CHECK(stop.has_value());
     FUZZ_CHECK(stop->status == *expected.stop);
-    FUZZ_CHECK(IsRuntimeErrorMessage({reinterpret_cast<const char*>(stop->message.data()), stop->message_size},
+    FUZZ_CHECK(slovar::IsRuntimeErrorMessage({reinterpret_cast<const char*>(stop->message.data()), stop->message_size},
                                      *expected.stop));
   } else {
     FUZZ_CHECK(!stop.has_value());
     FUZZ_CHECK(store.io.pending_io_error == 0);
     FUZZ_CHECK(store.memory.files.open_count() == 0);
   }
-  for (int entry = 1; entry <= kEntries; ++entry) FUZZ_CHECK(store.dictionary.word_counts[entry] == expected.entries[entry]);
+  for (int entry = 1; entry <= kEntries; ++entry)
+    FUZZ_CHECK(store.dictionary.word_counts[entry] == expected.entries[entry]);
 }
 
 }  // namespace

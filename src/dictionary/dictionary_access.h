@@ -21,8 +21,7 @@ inline void CloseDictionary(Channels& io, DictionaryFiles& files, std::uint8_t n
 
 // Record k (from 1) of file n into the buffer: the position and the read each checked. Other n do
 // nothing. Inline: it runs for every record of a walk.
-inline void ReadWordRecord(Channels& io, DictionaryFiles& files, std::uint8_t n, std::int32_t k,
-                           RecordBuffer& record) {
+inline void ReadWordRecord(Channels& io, DictionaryFiles& files, std::uint8_t n, std::int32_t k, RecordBuffer& record) {
   if (!IsLengthIndex(n)) return;
   // The position is a 32-bit unsigned byte offset, as the format has it.
   files.Seek(n, (static_cast<std::uint32_t>(k) - 1u) * static_cast<std::uint32_t>(kRecordSize));

@@ -39,7 +39,8 @@ TEST(DictionaryAccess, ActionsOtherThanOpenAndCloseDoNothing) {
   for (const int action : {0, 3, 4, 255}) {
     EXPECT_FALSE(StopOf([&] {
       DictionaryFileAction(store.io, store.dictionary.files, static_cast<std::uint8_t>(action), 4);
-    })) << "action " << action;
+    })) << "action "
+        << action;
   }
   EXPECT_TRUE(store.memory.files.log().empty());
   // The file did not get opened either: reading it is still an error.

@@ -23,7 +23,9 @@ concept WalkTask = requires(Task& task, std::uint8_t n, std::span<const std::uin
 // A task that may also take the records that follow each other in the block at once, handling them in
 // order as Word would one by one.
 template <typename Task>
-concept RunTakingTask = WalkTask<Task> && requires(Task& task, RecordRun run) { task.Words(run); };
+concept RunTakingTask = WalkTask<Task> && requires(Task& task, RecordRun run) {
+  task.Words(run);
+};
 
 template <WalkTask Task>
 void TakeWords(Task& task, RecordRun run) {

@@ -51,8 +51,7 @@ struct Store : MemoryStore {
   int Walk() {
     const auto stop = StopOf([&] { WalkDictionary(io, dictionary, task); });
     if (!stop) return 0;
-    EXPECT_TRUE(IsRuntimeErrorMessage(Text(stop->text()), static_cast<IoError>(stop->status)))
-        << Text(stop->text());
+    EXPECT_TRUE(IsRuntimeErrorMessage(Text(stop->text()), static_cast<IoError>(stop->status))) << Text(stop->text());
     return stop->status;
   }
 
@@ -191,8 +190,8 @@ TEST(DictionaryWalk, ReadErrorOfTheSystemIsPassedOn) {
   store.memory.files.file(FileNameOf(8)).read_error = 161;
   store.dictionary.word_counts[8] = 1;
   EXPECT_EQ(store.Walk(), 161);
-  EXPECT_EQ(store.task.events, (std::vector<std::string>{"begin 4", "end 4", "begin 5", "end 5", "begin 6",
-                                                              "end 6", "begin 7", "end 7", "begin 8"}));
+  EXPECT_EQ(store.task.events, (std::vector<std::string>{"begin 4", "end 4", "begin 5", "end 5", "begin 6", "end 6",
+                                                         "begin 7", "end 7", "begin 8"}));
 }
 
 TEST(DictionaryWalk, WalkOverABigFileReadsEveryRecordAcrossBlocks) {

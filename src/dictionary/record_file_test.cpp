@@ -43,7 +43,8 @@ TEST(RecordFile, TakesTheWordOfARecordCutTo21Characters) {
       {"a word of 4", Record(kOne), kOne},
       {"bytes after the word do not matter", ScrambledAfter(Record(kOne), 5), kOne},
       {"length 21", Record(21, letters25.substr(0, 21)), letters25.substr(0, 21)},
-      {"length 21 with bytes after it", ScrambledAfter(Record(21, letters25.substr(0, 21)), 22), letters25.substr(0, 21)},
+      {"length 21 with bytes after it", ScrambledAfter(Record(21, letters25.substr(0, 21)), 22),
+       letters25.substr(0, 21)},
       {"length 25 is cut to 21", Record(25, letters25 + "z"), letters25.substr(0, 21)},
       {"length 255 is cut to 21", Record(255, bytes39), bytes39.substr(0, 21)},
       {"any byte is a character", Record(3, std::string("\x00\xFF\x1A", 3)), std::string("\x00\xFF\x1A", 3)},
@@ -53,7 +54,7 @@ TEST(RecordFile, TakesTheWordOfARecordCutTo21Characters) {
     Store store;
     // The case's record is record 2, behind another one.
     store.memory.files.Put(FileNameOf(7), Record(kTwo) + c.record);
-        ASSERT_FALSE(StopOf([&] {
+    ASSERT_FALSE(StopOf([&] {
       store.Open(7);
       store.Read(7, 2);
       store.Close(7);
@@ -66,7 +67,7 @@ TEST(RecordFile, TakesTheWordOfARecordCutTo21Characters) {
 TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
   Store store;
   store.memory.files.Put(FileNameOf(6), Record(kOne) + Record(kTwo) + Record(kThree));
-    std::vector<std::string> words;
+  std::vector<std::string> words;
   ASSERT_FALSE(StopOf([&] {
     store.Open(6);
     for (const int k : {3, 1, 2, 2, 3, 1}) {
@@ -83,7 +84,7 @@ TEST(RecordFile, RecordNumbersBelowOneLieFarPastTheEnd) {
   for (const std::int32_t k : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
     Store store;
     store.memory.files.Put(FileNameOf(6), Record(kOne) + Record(kTwo));
-        const auto stop = StopOf([&] {
+    const auto stop = StopOf([&] {
       store.Open(6);
       store.Read(6, k);
     });
@@ -95,7 +96,7 @@ TEST(RecordFile, RecordNumbersBelowOneLieFarPastTheEnd) {
 TEST(RecordFile, RandomReadsInABigFile) {
   Store store;
   store.memory.files.Put(FileNameOf(20), NumberedFile(kBigFile));
-    const int order[] = {5000, 1, 3277, 3276, 3276, kBigFile, 2, 6552, 6553, 3275, 1};
+  const int order[] = {5000, 1, 3277, 3276, 3276, kBigFile, 2, 6552, 6553, 3275, 1};
   ASSERT_FALSE(StopOf([&] {
     store.Open(20);
     for (const int k : order) {
@@ -110,7 +111,7 @@ TEST(RecordFile, ReopeningAFileWithinAWalkReadsItAgain) {
   Store store;
   MemoryFileSystem& files = store.memory.files;
   files.Put(FileNameOf(4), Record(kOne) + Record(kTwo));
-    std::vector<std::string> words;
+  std::vector<std::string> words;
   auto read_file = [&] {
     store.Open(4);
     for (int k = 1; k <= 2; ++k) {

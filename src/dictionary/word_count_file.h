@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "src/dictionary/dictionary_format.h"
-#include "src/platform/platform.h"
 #include "src/io/text_input.h"
+#include "src/platform/platform.h"
 
 namespace slovar {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "src/testing/dictionary_fixture.h"
-#include "src/platform/memory/memory_platform.h"
 #include "src/io/failure.h"
+#include "src/platform/memory/memory_platform.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/memory_store.h"
 
 namespace slovar {
@@ -36,7 +36,7 @@ Loaded Load(const std::string& file, bool writable = true) {
   MemoryStore store;
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", file, writable);
-    Loaded loaded;
+  Loaded loaded;
   try {
     LoadWordCounts(store.io, store.dictionary);
   } catch (const ProgramStop& stop) {
@@ -111,7 +111,7 @@ TEST(LoadWordCounts, StopsAtTheBadLineWithItsLocation) {
   MemoryStore store;
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", file);
-    try {
+  try {
     LoadWordCounts(store.io, store.dictionary);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
@@ -125,8 +125,7 @@ TEST(LoadWordCounts, StopsAtTheBadLineWithItsLocation) {
 
 TEST(LoadWordCounts, MissingFileIsError2AndReadOnlyLoads) {
   MemoryStore store;
-  MemoryPlatform& memory = store.memory;
-    try {
+  try {
     LoadWordCounts(store.io, store.dictionary);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
@@ -139,14 +138,14 @@ TEST(LoadWordCounts, EveryLoadOverwritesAllEntriesAndClosesTheFile) {
   MemoryStore store;
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", Lines(Sequence(), "", "\r\n"));
-    LoadWordCounts(store.io, store.dictionary);
+  LoadWordCounts(store.io, store.dictionary);
   memory.files.Put("slovar.nnn", "9\r\n");
   LoadWordCounts(store.io, store.dictionary);
   EXPECT_EQ(store.dictionary.word_counts[1], 9);
   for (int i = 2; i <= 22; ++i) EXPECT_EQ(store.dictionary.word_counts[i], 0) << i;
   EXPECT_EQ(memory.files.open_count(), 0u);
-  EXPECT_EQ(memory.files.log(), (std::vector<std::string>{"open slovar.nnn", "close slovar.nnn", "open slovar.nnn",
-                                                          "close slovar.nnn"}));
+  EXPECT_EQ(memory.files.log(),
+            (std::vector<std::string>{"open slovar.nnn", "close slovar.nnn", "open slovar.nnn", "close slovar.nnn"}));
 }
 
 TEST(LoadWordCounts, ReadFailureStopsWithItsNumber) {
@@ -154,7 +153,7 @@ TEST(LoadWordCounts, ReadFailureStopsWithItsNumber) {
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", "1\r\n");
   memory.files.file("slovar.nnn").read_error = 161;
-    try {
+  try {
     LoadWordCounts(store.io, store.dictionary);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {

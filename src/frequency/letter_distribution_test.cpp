@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
 #include "src/shell/program.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/program_stops.h"
 #include "src/testing/screens.h"
 
@@ -151,8 +151,8 @@ TEST(LetterDistribution, PrinterCopyIsTheSameBodyAfterTwoEmptyLines) {
     session.Type({"2", "1", "", "0"});
     EXPECT_EQ(session.Run(), 0);
     EXPECT_EQ(session.memory.printer.printed(), "\r\n\r\n" + Report(*fixture));
-    EXPECT_EQ(session.memory.console.screen(), kMenu + Echo("2") + "<CLS>" + Report(*fixture) + kQuestion +
-                                                   Echo("1") + kPrinterPrompt + Echo("") + kMenu + Echo("0"));
+    EXPECT_EQ(session.memory.console.screen(), kMenu + Echo("2") + "<CLS>" + Report(*fixture) + kQuestion + Echo("1") +
+                                                   kPrinterPrompt + Echo("") + kMenu + Echo("0"));
   }
 }
 
@@ -178,10 +178,7 @@ TEST(LetterDistribution, AnswersToThePrinterQuestion) {
        {"1 " + Cp("и ещё"), "", "0"},
        true,
        Echo("1 " + Cp("и ещё")) + kPrinterPrompt + Echo("") + end},
-      {"the Enter waited for discards its line",
-       {"1", "2", "0"},
-       true,
-       Echo("1") + kPrinterPrompt + Echo("2") + end},
+      {"the Enter waited for discards its line", {"1", "2", "0"}, true, Echo("1") + kPrinterPrompt + Echo("2") + end},
       {"an empty line is no answer", {"", "  ", "0", "0"}, false, Echo("") + Echo("  ") + Echo("0") + end},
       {"0 2 runs code 2 again at once",
        {"0 2", "0", "0"},

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
-#include "src/platform/memory/memory_platform.h"
 #include "src/io/failure.h"
+#include "src/platform/memory/memory_platform.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/memory_store.h"
 #include "src/testing/program_stops.h"
 
@@ -117,23 +117,55 @@ struct TallyCase {
 TEST(LetterTally, CountsOrdersAndDividesTheLettersOfTheDictionary) {
   const TallyCase cases[] = {
       {"абба", {{4, {"абба"}}}, {}, 4, "абба", "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
-      {"а 3, б 5, в 3", {{4, {"абвб"}}, {5, {"ббвав"}}, {6, {"аб"}}}, {}, 11, "ааабббббввв",
+      {"а 3, б 5, в 3",
+       {{4, {"абвб"}}, {5, {"ббвав"}}, {6, {"аб"}}},
+       {},
+       11,
+       "ааабббббввв",
        "бавгдежзийклмнопрстуфхцчшщъыьэюя"},
-      {"every letter equally often", {{16, {"понмлкйизжедгвба", "яюэьыъщшчцхфутср"}}}, {}, 32,
-       "абвгдежзийклмнопрстуфхцчшщъыьэюя", "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
-      {"one letter repeated", {{4, {"оооо"}}, {7, {"ооооооо"}}}, {}, 11, "ооооооооооо",
+      {"every letter equally often",
+       {{16, {"понмлкйизжедгвба", "яюэьыъщшчцхфутср"}}},
+       {},
+       32,
+       "абвгдежзийклмнопрстуфхцчшщъыьэюя",
+       "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
+      {"one letter repeated",
+       {{4, {"оооо"}}, {7, {"ооооооо"}}},
+       {},
+       11,
+       "ооооооооооо",
        "оабвгдежзийклмнпрстуфхцчшщъыьэюя"},
-      {"letters that never occur come last", {{4, {"яяяэ"}}, {5, {"юэяюя"}}}, {}, 9, "яяяяяээюю",
+      {"letters that never occur come last",
+       {{4, {"яяяэ"}}, {5, {"юэяюя"}}},
+       {},
+       9,
+       "яяяяяээюю",
        "яэюабвгдежзийклмнопрстуфхцчшщъыь"},
       {"more of each later letter", {{21, RisingCounts()}}, {}, 528, nullptr, "яюэьыъщшчцхфутсрпонмлкйизжедгвба"},
       {"ties among others", {{5, {"бгдбг", "абгдв"}}}, {}, 10, "бббгггддав", "бгдавежзийклмнопрстуфхцчшщъыьэюя"},
-      {"other characters count only in the total", {{4, {"Аё0 а", "A?"}}}, {}, 7, "а",
+      {"other characters count only in the total",
+       {{4, {"Аё0 а", "A?"}}},
+       {},
+       7,
+       "а",
        "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
-      {"a word is cut to 21 characters", {{4, {"яяяяяяяяяяяяяяяяяяяяяяяяя"}}}, {}, 21, "яяяяяяяяяяяяяяяяяяяяя",
+      {"a word is cut to 21 characters",
+       {{4, {"яяяяяяяяяяяяяяяяяяяяяяяяя"}}},
+       {},
+       21,
+       "яяяяяяяяяяяяяяяяяяяяя",
        "яабвгдежзийклмнопрстуфхцчшщъыьэю"},
-      {"counts of 0 and below read nothing", {{4, {"аааа"}}, {5, {"бббб"}}, {6, {"вввв"}}}, {{5, 0}, {6, -2}}, 4,
-       "аааа", "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
-      {"a count below the records", {{4, {"гггг", "аааа", "бббб"}}}, {{4, 2}}, 8, "ггггаааа",
+      {"counts of 0 and below read nothing",
+       {{4, {"аааа"}}, {5, {"бббб"}}, {6, {"вввв"}}},
+       {{5, 0}, {6, -2}},
+       4,
+       "аааа",
+       "абвгдежзийклмнопрстуфхцчшщъыьэюя"},
+      {"a count below the records",
+       {{4, {"гггг", "аааа", "бббб"}}},
+       {{4, 2}},
+       8,
+       "ггггаааа",
        "агбвдежзийклмнопрстуфхцчшщъыьэюя"},
       {"empty words add nothing", {{4, {"", "вв", ""}}, {21, {""}}}, {}, 2, "вв", "вабгдежзийклмнопрстуфхцчшщъыьэюя"},
   };

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "src/platform/platform.h"
 #include "src/io/channels.h"
+#include "src/platform/platform.h"
 
 namespace slovar {
 

@@ -7,11 +7,11 @@
 #include <iterator>
 #include <map>
 #include <regex>
-#include <string_view>
 #include <string>
+#include <string_view>
 
-#include "src/platform/memory/memory_platform.h"
 #include "src/io/channels.h"
+#include "src/platform/memory/memory_platform.h"
 
 namespace slovar {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "src/platform/platform.h"
 #include "src/io/text_input.h"
+#include "src/platform/platform.h"
 
 namespace slovar {
 

@@ -34,9 +34,7 @@ void OutputChannel::WriteChar(std::uint8_t character, int width) {
 
 void OutputChannel::WriteInteger(std::int32_t value, int width) { Put(FormatInteger(value, width).view()); }
 
-void OutputChannel::WriteReal(double value, int width, int decimals) {
-  Put(FormatReal(value, width, decimals).view());
-}
+void OutputChannel::WriteReal(double value, int width, int decimals) { Put(FormatReal(value, width, decimals).view()); }
 
 void OutputChannel::WriteLineEnd() { Put(kLineEnd); }
 

@@ -4,13 +4,15 @@
 
 #include <string>
 
-#include "src/platform/memory/memory_platform.h"
 #include "src/io/failure.h"
+#include "src/platform/memory/memory_platform.h"
 
 namespace slovar {
 namespace {
 
-Bytes Of(const char* text) { return {reinterpret_cast<const std::uint8_t*>(text), std::char_traits<char>::length(text)}; }
+Bytes Of(const char* text) {
+  return {reinterpret_cast<const std::uint8_t*>(text), std::char_traits<char>::length(text)};
+}
 
 struct Printer {
   MemoryPrinter device;
@@ -25,7 +27,8 @@ struct Printer {
 
 TEST(WriteChar, PadsWithWidthLessOneBlanks) {
   const std::tuple<char, int, const char*> cases[] = {
-      {' ', 8, "        "}, {'x', 0, "x"}, {'x', 1, "x"}, {'x', 2, " x"}, {'x', 20, "                   x"}, {'x', -3, "x"},
+      {' ', 8, "        "}, {'x', 0, "x"}, {'x', 1, "x"}, {'x', 2, " x"}, {'x', 20, "                   x"},
+      {'x', -3, "x"},
   };
   for (const auto& [c, width, text] : cases) {
     Printer printer;

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-
 namespace slovar {
 namespace {
 
@@ -64,7 +63,9 @@ TEST(ReadNumber, AcceptsExactlyTheWholeNumberTokens) {
       {"\t\x01 7", 7, 0},
       {"", 0, 0},
       {"\r\n\r\n", 0, 0},
-      {"\x1A" "5", 0, 0},
+      {"\x1A"
+       "5",
+       0, 0},
       {"2147483648", 0, kErrorInvalidNumber},
       {"-2147483649", 0, kErrorInvalidNumber},
       {"99999999999", 0, kErrorInvalidNumber},
@@ -108,7 +109,9 @@ TEST(ReadNumber, CutsATokenAfterThirtyTwoBytes) {
 TEST(ReadNumber, ConvertsTheTokenGatheredWhenTheTextEnds) {
   FileInput at_end("17");
   EXPECT_EQ(at_end.input.ReadNumber(), 17);
-  FileInput before_mark("17\x1A" "99");
+  FileInput before_mark(
+      "17\x1A"
+      "99");
   EXPECT_EQ(before_mark.input.ReadNumber(), 17);
   EXPECT_EQ(before_mark.input.ReadNumber(), 0);  // 0x1A is never consumed
   EXPECT_EQ(before_mark.input.ReadNumber(), 0);
@@ -126,7 +129,9 @@ TEST(Reads, DoNothingWhileAFailureIsPending) {
 }
 
 TEST(ReadWord, TakesUpToTheLineEndOrTheMaximum) {
-  FileInput file("abcdefghijklmnopqrstuvwxy\r\n  two words \r\n\r\nlast\x1A" "after");
+  FileInput file(
+      "abcdefghijklmnopqrstuvwxy\r\n  two words \r\n\r\nlast\x1A"
+      "after");
   EXPECT_EQ(file.Word(21), "abcdefghijklmnopqrstu");
   file.input.SkipLine();  // the other 4 and the line end
   EXPECT_EQ(file.Word(21), "  two words ");

@@ -49,8 +49,7 @@ class FileSystem {
   // Opens an existing file of the current directory; never creates one.
   virtual IoError Open(const char* name, OpenMode mode, FileHandle& handle) = 0;
   // Reads up to into.size() bytes at offset; fewer (0 at the end) is no error.
-  virtual IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into,
-                         std::size_t& got) = 0;
+  virtual IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) = 0;
   virtual IoError Close(FileHandle handle) = 0;
 };
 

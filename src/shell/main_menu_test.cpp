@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
 #include "src/shell/program.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/program_stops.h"
 #include "src/testing/screens.h"
 
@@ -50,8 +50,8 @@ TEST(MainMenu, EndingCodesEndNormallyWithTheMenuAndCodeOnScreen) {
 
 TEST(MainMenu, OnlyTheLowEightBitsSelectATask) {
   const std::pair<const char*, const char*> starts[] = {
-      {"1", "ВКЛЮЧИ ПРИНТЕР "}, {"257", "ВКЛЮЧИ ПРИНТЕР "}, {"-255", "ВКЛЮЧИ ПРИНТЕР "},
-      {"$101", "ВКЛЮЧИ ПРИНТЕР "}, {"2", "ЧАСТОТНЫЙ АНАЛИЗ"}, {"258", "ЧАСТОТНЫЙ АНАЛИЗ"},
+      {"1", "ВКЛЮЧИ ПРИНТЕР "},    {"257", "ВКЛЮЧИ ПРИНТЕР "}, {"-255", "ВКЛЮЧИ ПРИНТЕР "},
+      {"$101", "ВКЛЮЧИ ПРИНТЕР "}, {"2", "ЧАСТОТНЫЙ АНАЛИЗ"},  {"258", "ЧАСТОТНЫЙ АНАЛИЗ"},
   };
   for (const auto& [code, first_words] : starts) {
     Program program;

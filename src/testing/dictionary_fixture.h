@@ -51,7 +51,9 @@ inline constexpr int kBigFile = 2 * 3276 + 5;
 
 // Bytes as a string, for comparing and printing, and a string's bytes.
 std::string Text(std::span<const std::uint8_t> bytes);
-inline Bytes AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
+inline Bytes AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 // A DictWord of at most 21 CP866 characters.
 DictWord WordOf(std::string_view cp866);

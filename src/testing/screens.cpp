@@ -5,10 +5,11 @@
 namespace slovar {
 
 std::string MenuScreen() {
-  return "<CLS>" + ToCp866("Игра в слова ...................1\r\n"
-                           "Распределение по буквам ........2\r\n"
-                           "\r\n"
-                           "Выбран код................ ");
+  return "<CLS>" + ToCp866(
+                       "Игра в слова ...................1\r\n"
+                       "Распределение по буквам ........2\r\n"
+                       "\r\n"
+                       "Выбран код................ ");
 }
 
 std::string LinesOf(const std::vector<std::string>& utf8_lines) {

@@ -10,8 +10,10 @@ namespace {
 // 32 bytes after each length byte at once; they lie within the 40-byte record. The bytes past the word
 // are masked off by its length.
 [[gnu::target("avx2,bmi2")]] std::uint64_t CandidatesAvx2(const NibbleSet& set, RecordRun run) {
-  const __m256i by_low = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(set.by_low.data())));
-  const __m256i by_high = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(set.by_high.data())));
+  const __m256i by_low =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(set.by_low.data())));
+  const __m256i by_high =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(set.by_high.data())));
   const __m256i low_half = _mm256_set1_epi8(0x0F);
   std::uint64_t candidates = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
@@ -20,7 +22,8 @@ namespace {
     const __m256i low = _mm256_and_si256(bytes, low_half);
     const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_half);
     const __m256i shared = _mm256_and_si256(_mm256_shuffle_epi8(by_low, low), _mm256_shuffle_epi8(by_high, high));
-    const auto outside = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(shared, _mm256_setzero_si256())));
+    const auto outside =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(shared, _mm256_setzero_si256())));
     const unsigned length = record[0] < kMaxWordLength ? record[0] : kMaxWordLength;
     candidates |= std::uint64_t{_bzhi_u32(outside, length) == 0} << i;
   }

@@ -26,9 +26,7 @@ std::string RandomRecords(std::mt19937& random, const std::string& alphabet, std
   return records;
 }
 
-bool NibblesHold(const NibbleSet& set, std::uint8_t c) {
-  return (set.by_low[c & 0x0F] & set.by_high[c >> 4]) != 0;
-}
+bool NibblesHold(const NibbleSet& set, std::uint8_t c) { return (set.by_low[c & 0x0F] & set.by_high[c >> 4]) != 0; }
 
 TEST(SubWordCandidates, NibbleTablesHoldExactlyTheSet) {
   for (const std::string& base : {ToCp866("переворот"), ToCp866("Электростанция"), std::string("0a A\x80\xff")}) {

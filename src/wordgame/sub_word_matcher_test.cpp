@@ -150,12 +150,8 @@ std::vector<std::string> NearWords(Strings& strings, const std::string& base, co
 
 TEST(SubWordMatcher, MatcherAgreesWithTheSearchOnManyStrings) {
   const std::string alphabets[] = {
-      "0" + ToCp866("аб"),
-      "00" + ToCp866("абв"),
-      "0" + ToCp866("аеёА"),
-      ToCp866("аоу"),
-      "0 " + ToCp866("слон"),
-      AllAsBytes(),
+      "0" + ToCp866("аб"), "00" + ToCp866("абв"),  "0" + ToCp866("аеёА"),
+      ToCp866("аоу"),      "0 " + ToCp866("слон"), AllAsBytes(),
   };
   Strings strings(20240611);
   int accepted = 0;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
 #include "src/platform/memory/memory_platform.h"
 #include "src/shell/program.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/memory_store.h"
 #include "src/testing/program_stops.h"
 #include "src/testing/screens.h"
@@ -118,12 +118,11 @@ TEST(WordGame, BaseWordOfMoreThan21Characters) {
   EXPECT_EQ(session.Run(), 0);
   // The four characters past the 21st go with the rest of the line: only one Enter is waited for.
   EXPECT_EQ(session.memory.console.screen(),
-            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                 //
+            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                  //
                 "<CLS>" + Echo("") + kBasePrompt + Echo(typed) + Echo("") +  //
                 "<CLS>" + Echo("") + kBasePrompt + Echo("") +                //
                 kMenu + Echo("0"));
-  EXPECT_EQ(session.memory.printer.printed(),
-            Heading(base) + Cp("абвг \r\n\r\nфутсрпонмлкйизжедгвба \r\n\r\n"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading(base) + Cp("абвг \r\n\r\nфутсрпонмлкйизжедгвба \r\n\r\n"));
 }
 
 TEST(WordGame, BlanksAreABaseWord) {
@@ -131,7 +130,7 @@ TEST(WordGame, BlanksAreABaseWord) {
   session.Type({"1", "", "", "   ", "", "", "", "0"});
   EXPECT_EQ(session.Run(), 0);
   EXPECT_EQ(session.memory.console.screen(),
-            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                 //
+            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                  //
                 "<CLS>" + Echo("") + kBasePrompt + Echo("   ") + Echo("") +  //
                 "<CLS>" + Echo("") + kBasePrompt + Echo("") +                //
                 kMenu + Echo("0"));
@@ -152,7 +151,7 @@ TEST(WordGame, RunWordGameOnItsOwnWaitsForThePrinterEnter) {
   memory.console.Type("");
   store.dictionary.word_counts[4] = 1;
   ASSERT_FALSE(StopOf([&] { RunWordGame(store.io, store.dictionary); }));
-  EXPECT_EQ(memory.console.screen(), kPrinterPrompt + Echo(Cp("рест")) + Echo("") +              //
+  EXPECT_EQ(memory.console.screen(), kPrinterPrompt + Echo(Cp("рест")) + Echo("") +                        //
                                          "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон")) + Echo("") +  //
                                          "<CLS>" + Echo("") + kBasePrompt + Echo(""));
   EXPECT_EQ(memory.printer.printed(), Heading(Cp("слон")) + Cp("слон \r\n\r\n"));
@@ -166,8 +165,8 @@ TEST(WordGame, PrinterFailureStopsTheProgramAndWhatWasPrintedStays) {
   EXPECT_EQ(session.Run(), 160);
   EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("слон")) + Cp("слон со"));
   const std::string& screen = session.memory.console.screen();
-  const std::string before = kMenu + Echo("1") + kPrinterPrompt + Echo("") + "<CLS>" + Echo("") + kBasePrompt +
-                             Echo(Cp("слон"));
+  const std::string before =
+      kMenu + Echo("1") + kPrinterPrompt + Echo("") + "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон"));
   ASSERT_EQ(screen.substr(0, before.size()), before);
   EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), 160)) << screen.substr(before.size());
   // The game never went back to its prompt.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
-#include "src/platform/memory/memory_platform.h"
 #include "src/io/failure.h"
+#include "src/platform/memory/memory_platform.h"
+#include "src/testing/dictionary_fixture.h"
 #include "src/testing/memory_store.h"
 #include "src/testing/program_stops.h"
 
@@ -42,7 +42,6 @@ struct Game : MemoryStore {
     EXPECT_TRUE(IsRuntimeErrorMessage(Text(stop->text()), static_cast<IoError>(stop->status)));
     return stop->status;
   }
-
 };
 
 struct HitsCase {
@@ -59,7 +58,8 @@ TEST(WordListing, PrintsTheWordsOfAFileEightToALine) {
       {"eight hits: a full line, then two empty lines",
        {"абвг", "жаба", "бвгд", "вгде", "гдеа", "абба", "деаб", "еабв", "вбаг", "гвбд", "жаба"},
        "абвг бвгд вгде гдеа деаб еабв вбаг гвбд \r\n\r\n\r\n"},
-      {"nine hits", {"абвг", "бвгд", "вгде", "гдеа", "деаб", "еабв", "вбаг", "гвбд", "дгве"},
+      {"nine hits",
+       {"абвг", "бвгд", "вгде", "гдеа", "деаб", "еабв", "вбаг", "гвбд", "дгве"},
        "абвг бвгд вгде гдеа деаб еабв вбаг гвбд \r\nдгве \r\n\r\n"},
       {"ten hits: a line of 8, a line of 2, one empty line",
        {"абвг", "бвгд", "вгде", "гдеа", "деаб", "абба", "еабв", "вбаг", "гвбд", "дгве", "егдв"},
@@ -141,7 +141,8 @@ TEST(WordListing, FilesInAscendingLengthWordsInRecordOrderNeverSharingALine) {
 TEST(WordListing, ShortBaseWordStillReadsEveryFile) {
   Words words;
   for (int n = 4; n <= 21; ++n) {
-    words[n] = {std::string(static_cast<std::size_t>(n), 'a'), "tok" + std::string(static_cast<std::size_t>(n - 3), 'k')};
+    words[n] = {std::string(static_cast<std::size_t>(n), 'a'),
+                "tok" + std::string(static_cast<std::size_t>(n - 3), 'k')};
   }
   Game game(words);
   ASSERT_EQ(game.List("tok"), 0);
@@ -231,7 +232,10 @@ TEST(WordListing, PrinterFailureStopsWithItsNumberAndWhatWasSentStays) {
       {"the first word", 0, 160, "", {"open slovar.4"}},
       {"inside the second word", 7, 159, "слон со", {"open slovar.4"}},
       {"at the line end of the eighth", 34 + 1, 152, "слон сон нос лос слон сон нос лос \r", {"open slovar.4"}},
-      {"at the empty lines", 36 + 5 + 2, 160, "слон сон нос лос слон сон нос лос \r\nслон \r\n",
+      {"at the empty lines",
+       36 + 5 + 2,
+       160,
+       "слон сон нос лос слон сон нос лос \r\nслон \r\n",
        {"open slovar.4", "close slovar.4"}},
   };
   for (const StopCase& c : cases) {

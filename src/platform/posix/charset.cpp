@@ -22,7 +22,7 @@ constexpr std::uint8_t kUnknown = '?';
 // cursor. A byte from a data file thus never reaches the terminal as part of a command to it.
 constexpr std::array<char32_t, 32> kShownControls = {
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'\a', U'\b', U'\t', U'\n', U'♂', U'♀', U'\r', U'♫', U'☼',
-    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼'};
+    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨',  U'↑',  U'↓',  U'→',  U'←', U'∟', U'↔',  U'▲', U'▼'};
 constexpr char32_t kShownDelete = U'⌂';
 
 class Converter {
@@ -55,7 +55,8 @@ class Converter {
 };
 
 bool NamedAnyOf(const char* codeset, std::initializer_list<const char*> names) {
-  return std::any_of(names.begin(), names.end(), [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
+  return std::any_of(names.begin(), names.end(),
+                     [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
 }
 
 std::array<std::uint8_t, 4> LittleEndian(char32_t code_point) {

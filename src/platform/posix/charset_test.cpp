@@ -81,9 +81,13 @@ TEST(CharsetTest, TypedCharacterCp866LacksIsOneQuestionMark) {
 
 TEST(CharsetTest, BrokenUtf8IsOneQuestionMarkPerBadSequence) {
   const Charset charset("UTF-8");
-  EXPECT_EQ(Typed(charset, {"a\xff" "b"}), "a?b");
+  EXPECT_EQ(Typed(charset, {"a\xff"
+                            "b"}),
+            "a?b");
   // A sequence cut short by a byte that begins something else: the cut one, then the new one.
-  EXPECT_EQ(Typed(charset, {"\xe2\x82" "a"}), "?a");
+  EXPECT_EQ(Typed(charset, {"\xe2\x82"
+                            "a"}),
+            "?a");
   EXPECT_EQ(Typed(charset, {"\xd0\xd0\xb0"}), "?\xa0");
   EXPECT_EQ(Typed(charset, {"\xd0\n"}), "?\n");
   // Overlong forms and surrogates are no characters; each of their bytes is a bad sequence of its own.
@@ -104,7 +108,9 @@ TEST(CharsetTest, TypedKoi8rBecomesCp866) {
   const Charset charset("KOI8-R");
   EXPECT_EQ(Typed(charset, {"\xc1\xf1\xa3\x96\x9c\x9a"}), "\xa0\x9f\xf1\xfb\xf8\xff");
   // KOI8-R's less-or-equal sign is not in CP866.
-  EXPECT_EQ(Typed(charset, {"1\x98" "2"}), "1?2");
+  EXPECT_EQ(Typed(charset, {"1\x98"
+                            "2"}),
+            "1?2");
 }
 
 TEST(CharsetTest, TypedLatin1LetterCp866LacksIsQuestionMark) {

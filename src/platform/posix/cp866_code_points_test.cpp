@@ -51,7 +51,8 @@ TEST(Cp866CodePoints, MakeTheUtf8OfTheSystemsConverter) {
   for (int byte = 0x20; byte < 256; ++byte) {
     if (byte == 0x7F) continue;
     const auto encoded = charset.Encode(static_cast<std::uint8_t>(byte));
-    EXPECT_EQ(std::string(encoded.begin(), encoded.end()), Iconv("UTF-8", "CP866", std::string(1, static_cast<char>(byte))))
+    EXPECT_EQ(std::string(encoded.begin(), encoded.end()),
+              Iconv("UTF-8", "CP866", std::string(1, static_cast<char>(byte))))
         << "byte " << byte;
   }
 }

@@ -1,22 +1,20 @@
 #include "src/platform/posix/printer.h"
-#include "src/testing/dictionary_fixture.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "src/testing/dictionary_fixture.h"
 #include "tools/test_files.h"
 
 namespace slovar::posix {
 namespace {
-
 
 std::string Printed() { return tool::FileBytes("LPT1"); }
 

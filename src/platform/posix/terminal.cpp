@@ -29,10 +29,10 @@ bool ColourWanted() {
 
 // The PC's 16 text colours: the intensity bit is bold, light grey and white are the terminal's own
 // foreground, so the program's two colours read well on dark and light themes alike.
-constexpr const char* kForegrounds[16] = {
-    "\x1b[22;30m", "\x1b[22;34m", "\x1b[22;32m", "\x1b[22;36m", "\x1b[22;31m", "\x1b[22;35m",
-    "\x1b[22;33m", "\x1b[22;39m", "\x1b[1;30m",  "\x1b[1;34m",  "\x1b[1;32m",  "\x1b[1;36m",
-    "\x1b[1;31m",  "\x1b[1;35m",  "\x1b[1;33m",  "\x1b[1;39m"};
+constexpr const char* kForegrounds[16] = {"\x1b[22;30m", "\x1b[22;34m", "\x1b[22;32m", "\x1b[22;36m",
+                                          "\x1b[22;31m", "\x1b[22;35m", "\x1b[22;33m", "\x1b[22;39m",
+                                          "\x1b[1;30m",  "\x1b[1;34m",  "\x1b[1;32m",  "\x1b[1;36m",
+                                          "\x1b[1;31m",  "\x1b[1;35m",  "\x1b[1;33m",  "\x1b[1;39m"};
 constexpr char kClear[] = "\x1b[H\x1b[2J";
 
 }  // namespace

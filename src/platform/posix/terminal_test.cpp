@@ -1,11 +1,10 @@
 #include "src/platform/posix/terminal.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -17,7 +16,6 @@
 
 namespace slovar::posix {
 namespace {
-
 
 // Everything waiting on `fd`, without blocking.
 std::string Drain(int fd) {
