@@ -1,19 +1,53 @@
-// The composition root: the real platform under the program, and the terminal put back on the way out.
+// The composition root: the command line read, the real platform under the program, and the terminal put
+// back on the way out.
+#include <cstdio>
+#include <span>
+
 #include "src/platform/posix/charset.h"
 #include "src/platform/posix/files.h"
 #include "src/platform/posix/printer.h"
 #include "src/platform/posix/signals.h"
 #include "src/platform/posix/terminal.h"
 #include "src/platform/posix/terminal_state.h"
+#include "src/shell/command_line.h"
 #include "src/shell/program.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+// Help, the version or a refusal, answered before anything is opened or created: the exit status, or -1
+// to run the program.
+int AnswerCommandLine(const slovar::CommandLine& line) {
+  switch (line.action) {
+    case slovar::CommandAction::kRun:
+      return -1;
+    case slovar::CommandAction::kHelp:
+      std::fputs(slovar::kUsage, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case slovar::CommandAction::kVersion:
+      std::fputs("slovar " SLOVAR_VERSION "\n", stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case slovar::CommandAction::kUsageError:
+      std::fprintf(stderr, "slovar: %s\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n",
+                   line.error.c_str());
+      return kUsageStatus;
+  }
+  return kUsageStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const slovar::CommandLine line = slovar::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  if (const int status = AnswerCommandLine(line); status >= 0) return status;
+
   // First, so that no way out can leave the terminal changed.
   slovar::posix::InstallSignalHandlers();
   const slovar::posix::Charset charset = slovar::posix::Charset::ForLocale();
   slovar::posix::Terminal console(charset);
   slovar::posix::Files files;
-  slovar::posix::Printer printer;
+  slovar::posix::Printer printer(line.printer, charset);
   slovar::Platform platform{console, files, printer};
   const int status = slovar::RunProgram(platform);
   slovar::posix::RestoreTerminals();

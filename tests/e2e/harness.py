@@ -21,8 +21,8 @@ Directories and data
                                          (plain ASCII is shown as UTF-8).
 
 A session at a terminal
-    Session(directory, locale="C.UTF-8", env=None, term="xterm")
-        starts the program in directory, in a new 80x25 pseudo-terminal that is its controlling
+    Session(directory, locale="C.UTF-8", env=None, term="xterm", args=())
+        starts the program with args in directory, in a new 80x25 pseudo-terminal that is its controlling
         terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value of None
         removes a variable). Use it as a context manager: leaving it kills a program still running.
     .type(text)           types text (encoded for the locale) and presses Enter.
@@ -42,8 +42,8 @@ A session at a terminal
     .settings_before      the terminal's `stty -g` before the program started.
 
 A session on pipes
-    run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT)
-        runs the program with data as its standard input, standard output a pipe; returns
+    run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT, args=())
+        runs the program with args and data as its standard input, standard output a pipe; returns
         (status, output bytes).
 
 Timeouts only guard against a program that hangs; they are generous, since the tests run in
@@ -189,14 +189,14 @@ def _status(wait_status):
     return os.WEXITSTATUS(wait_status)
 
 
-def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT):
-    finished = subprocess.run([program()], input=data, stdout=subprocess.PIPE, cwd=directory,
+def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT, args=()):
+    finished = subprocess.run([program(), *args], input=data, stdout=subprocess.PIPE, cwd=directory,
                               env=_environment(locale, env), timeout=timeout)
     return finished.returncode, finished.stdout
 
 
 class Session:
-    def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm"):
+    def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", args=()):
         self.codec = screen_codec(locale)
         self.output = b""
         self._seen = 0
@@ -206,13 +206,13 @@ class Session:
         self._controller, self._terminal = os.openpty()
         fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         self.settings_before = self.settings()
-        binary = program()
+        argv = [program(), *args]
         self._pid = os.fork()
         if self._pid == 0:
-            self._become_program(directory, binary, environment)
+            self._become_program(directory, argv, environment)
         os.set_blocking(self._controller, False)
 
-    def _become_program(self, directory, binary, environment):
+    def _become_program(self, directory, argv, environment):
         try:
             os.setsid()
             fcntl.ioctl(self._terminal, termios.TIOCSCTTY, 0)
@@ -221,7 +221,7 @@ class Session:
             os.close(self._terminal)
             os.close(self._controller)
             os.chdir(directory)
-            os.execve(binary, [binary], environment)
+            os.execve(argv[0], argv, environment)
         finally:
             os._exit(127)
 

@@ -1,24 +1,24 @@
 #include "src/platform/posix/printer.h"
 
-#include <termios.h>
+#include <unistd.h>
 
 #include "src/platform/posix/descriptor.h"
 #include "src/platform/posix/error_numbers.h"
-#include "src/platform/posix/terminal_state.h"
+#include "src/platform/posix/terminal_output.h"
 
 namespace slovar::posix {
-namespace {
-constexpr char kDeviceName[] = "LPT1";
-}  // namespace
 
 IoError Printer::Open() {
-  const int error = OpenWithoutWaiting(kDeviceName, O_WRONLY | O_CREAT | O_APPEND, 0666, fd_);
+  const int error = OpenWithoutWaiting(device_name_, O_WRONLY | O_CREAT | O_APPEND, 0666, fd_);
   if (error != 0) return ErrorNumber(error, Operation::kPrinterOpen);
-  // A printer on a serial line or a terminal gets the bytes as they are: no line ends made into others.
-  TurnOffTerminalFlags(fd_, &termios::c_oflag, OPOST);
+  // A person reads a terminal: it gets the text as the screen does, and keeps its own line handling.
+  terminal_ = isatty(fd_) != 0;
   return 0;
 }
 
-IoError Printer::Write(Bytes bytes) { return ErrorNumber(WriteAll(fd_, bytes), Operation::kPrinterWrite); }
+IoError Printer::Write(Bytes bytes) {
+  const int error = terminal_ ? WriteShown(fd_, charset_, bytes) : WriteAll(fd_, bytes);
+  return ErrorNumber(error, Operation::kPrinterWrite);
+}
 
 }  // namespace slovar::posix

@@ -1,20 +1,27 @@
-// The printer: the file or device named "LPT1" in the current directory.
+// The printer: the file or device named on the command line, "LPT1" of the current folder by default.
 #pragma once
 
 #include "src/platform/platform.h"
+#include "src/platform/posix/charset.h"
 
 namespace slovar::posix {
 
 class Printer final : public PrinterDevice {
  public:
+  // `charset` serves a printer that turns out to be a terminal.
+  Printer(const char* device_name, const Charset& charset) : device_name_(device_name), charset_(charset) {}
+
   // A file is created when absent and appended to, so an earlier printout is never lost. A FIFO that
   // nobody reads is a printer that is not ready. Never closed: it serves to the end of the process.
   IoError Open() override;
-  // Every byte unchanged, straight to the device.
+  // Every byte unchanged, straight to the device; to a terminal in its charset, as the screen is.
   IoError Write(Bytes bytes) override;
 
  private:
+  const char* device_name_;
+  const Charset& charset_;
   int fd_ = -1;
+  bool terminal_ = false;
 };
 
 }  // namespace slovar::posix

@@ -26,7 +26,8 @@ class PrinterTest : public ::testing::Test {
 
   const std::filesystem::path previous_ = std::filesystem::current_path();
   tool::ScratchFolder folder_;
-  Printer printer_;
+  const Charset charset_{"UTF-8"};
+  Printer printer_{"LPT1", charset_};
 };
 
 TEST_F(PrinterTest, CreatesTheFileAndPassesEveryByte) {
@@ -75,6 +76,15 @@ TEST_F(PrinterTest, FullDeviceIsOutOfPaper) {
   std::filesystem::create_symlink("/dev/full", "LPT1");
   ASSERT_EQ(printer_.Open(), 0);
   EXPECT_EQ(printer_.Write(AsBytes("word")), 159);
+}
+
+TEST_F(PrinterTest, WritesToTheDeviceNamed) {
+  std::filesystem::create_directory("spool");
+  Printer named("spool/paper", charset_);
+  ASSERT_EQ(named.Open(), 0);
+  EXPECT_EQ(named.Write(AsBytes("\xa0\r\n")), 0);
+  EXPECT_EQ(tool::FileBytes("spool/paper"), "\xa0\r\n");
+  EXPECT_FALSE(std::filesystem::exists("LPT1"));
 }
 
 TEST_F(PrinterTest, FifoWhoseReaderWentAwayIsAWriteFault) {

@@ -4,7 +4,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "src/platform/posix/descriptor.h"
 #include "src/platform/posix/error_numbers.h"
 #include "src/platform/posix/signals.h"
+#include "src/platform/posix/terminal_output.h"
 #include "src/platform/posix/terminal_state.h"
 
 namespace slovar::posix {
@@ -49,21 +49,7 @@ Terminal::Terminal(const Charset& charset, int keyboard_fd, int screen_fd)
 }
 
 IoError Terminal::Write(Bytes bytes) {
-  std::size_t size = 0;
-  const auto send = [this, &size] {
-    const int error = WriteAll(screen_fd_, {shown_.data(), size});
-    size = 0;
-    return ErrorNumber(error, Operation::kScreenWrite);
-  };
-  for (const std::uint8_t byte : bytes) {
-    if (shown_.size() - size < Charset::kMaxEncodedSize) {
-      if (const IoError error = send()) return error;
-    }
-    const auto encoded = charset_.Encode(byte);
-    std::copy(encoded.begin(), encoded.end(), shown_.begin() + size);
-    size += encoded.size();
-  }
-  return send();
+  return ErrorNumber(WriteShown(screen_fd_, charset_, bytes), Operation::kScreenWrite);
 }
 
 void Terminal::Clear() {

@@ -41,8 +41,6 @@ class Terminal final : public Console {
   std::size_t typed_next_ = 0;
   std::size_t typed_end_ = 0;
   bool input_ended_ = false;
-
-  std::array<std::uint8_t, 4096> shown_;
 };
 
 }  // namespace slovar::posix

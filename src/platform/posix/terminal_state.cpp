@@ -13,7 +13,7 @@ struct Changed {
   termios original;
 };
 
-constexpr int kMaxChanged = 2;
+constexpr int kMaxChanged = 1;
 Changed changed_terminals[kMaxChanged];
 volatile std::sig_atomic_t changed_count = 0;
 volatile std::sig_atomic_t attributes_fd = -1;
@@ -44,7 +44,6 @@ void RestoreTerminals() {
     // Nothing to be done if this fails on the way out.
     [[maybe_unused]] const ssize_t written = write(screen, kResetAttributes, sizeof kResetAttributes - 1);
   }
-  // Newest first: a printer that is the keyboard's own terminal was changed on top of the keyboard's change.
   for (int i = changed_count - 1; i >= 0; --i) {
     tcsetattr(changed_terminals[i].fd, TCSANOW, &changed_terminals[i].original);
   }

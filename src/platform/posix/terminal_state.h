@@ -7,8 +7,8 @@
 namespace slovar::posix {
 
 // Turns `off` in the field `flags` of the settings of `fd`, when it is a terminal and they are on,
-// remembering the settings found to put back. The keyboard and a printer that is a terminal are the
-// most that are ever changed; a third change is not made.
+// remembering the settings found to put back. Only the keyboard is ever changed; a second change is not
+// made.
 void TurnOffTerminalFlags(int fd, tcflag_t termios::*flags, tcflag_t off);
 
 // Notes that text attributes went to the screen `fd`, so the way out resets them.

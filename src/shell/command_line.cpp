@@ -1,0 +1,58 @@
+#include "src/shell/command_line.h"
+
+#include <string_view>
+
+namespace slovar {
+
+const char kUsage[] = R"(Usage: slovar [--printer PATH]
+The Russian word game and the letter-frequency report over the dictionary in the
+current folder: the record files slovar.4 to slovar.21 and their index slovar.nnn.
+
+Options:
+  --printer PATH  print to PATH instead of the file LPT1 in the current folder:
+                  a file (created when missing, always appended to), a device, a
+                  FIFO that a spooler reads, or a terminal (shown in its charset)
+  -h, --help      show this help and stop
+  --version       show the version and stop
+
+The printout is in CP866 with CR LF line ends, as a DOS printer receives it; read
+it with: iconv -f cp866 LPT1 | less
+
+Exit status: 0 at the end, the error number after a run-time error, 255 after
+Ctrl-C, 2 for a wrong command line.
+)";
+
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+  CommandLine line;
+  const auto refuse = [&line](std::string error) {
+    line.action = CommandAction::kUsageError;
+    line.error = std::move(error);
+    return line;
+  };
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view argument = arguments[at];
+    if (argument == "-h" || argument == "--help") {
+      line.action = CommandAction::kHelp;
+      return line;
+    }
+    if (argument == "--version") {
+      line.action = CommandAction::kVersion;
+      return line;
+    }
+    constexpr std::string_view kPrinterOption = "--printer";
+    if (argument == kPrinterOption) {
+      if (++at == arguments.size()) return refuse("option '--printer' needs a path");
+      line.printer = arguments[at];
+    } else if (argument.starts_with("--printer=")) {
+      line.printer = arguments[at] + kPrinterOption.size() + 1;
+    } else if (argument.starts_with("-")) {
+      return refuse("unknown option '" + std::string(argument) + "'");
+    } else {
+      return refuse("unexpected argument '" + std::string(argument) + "'");
+    }
+    if (*line.printer == '\0') return refuse("the printer's path is empty");
+  }
+  return line;
+}
+
+}  // namespace slovar

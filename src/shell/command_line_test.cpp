@@ -1,0 +1,57 @@
+#include "src/shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace slovar {
+namespace {
+
+CommandLine Parse(const std::vector<const char*>& arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLine, NoArgumentRunsTheGameOnLpt1) {
+  const CommandLine line = Parse({});
+  EXPECT_EQ(line.action, CommandAction::kRun);
+  EXPECT_STREQ(line.printer, "LPT1");
+}
+
+TEST(CommandLine, NamesThePrinterEitherWay) {
+  for (const auto& arguments : {std::vector<const char*>{"--printer", "/dev/tty"},
+                                std::vector<const char*>{"--printer=/dev/tty"},
+                                std::vector<const char*>{"--printer", "x", "--printer", "/dev/tty"}}) {
+    const CommandLine line = Parse(arguments);
+    EXPECT_EQ(line.action, CommandAction::kRun) << arguments[0];
+    EXPECT_STREQ(line.printer, "/dev/tty") << arguments[0];
+  }
+}
+
+TEST(CommandLine, HelpAndVersionWhateverFollows) {
+  EXPECT_EQ(Parse({"--help"}).action, CommandAction::kHelp);
+  EXPECT_EQ(Parse({"-h", "--bogus"}).action, CommandAction::kHelp);
+  EXPECT_EQ(Parse({"--printer", "p", "--version"}).action, CommandAction::kVersion);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"LPT2"}, "unexpected argument 'LPT2'"},
+      {{"--printer"}, "option '--printer' needs a path"},
+      {{"--printer="}, "the printer's path is empty"},
+      {{"--printer", ""}, "the printer's path is empty"},
+      {{"--printer", "p", "--bogus", "--help"}, "unknown option '--bogus'"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, CommandAction::kUsageError) << c.error;
+    EXPECT_EQ(line.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace slovar

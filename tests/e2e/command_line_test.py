@@ -1,0 +1,102 @@
+"""The program's command line: help, the version and refusals answered before anything is opened or
+created, and the printer named on it: a file, or the terminal itself, where the listing is shown in the
+terminal's charset under the base word."""
+
+import os
+import subprocess
+import unittest
+
+import harness
+
+BASE_WORD_PROMPT = "БАЗОВОЕ слово "
+WORDS = {4: ["сорт", "трос", "торт", "стол"], 5: ["сорта"], 7: ["отворот"]}
+BASE = "сортоворот"
+
+
+def run(directory, *args):
+    finished = subprocess.run([harness.program(), *args], cwd=directory, capture_output=True, text=True,
+                              stdin=subprocess.DEVNULL, timeout=harness.DEFAULT_TIMEOUT)
+    return finished.returncode, finished.stdout, finished.stderr
+
+
+class AnswersTest(unittest.TestCase):
+    def setUp(self):
+        # No dictionary at all: an option that reached the game would stop with error 2.
+        self.directory = self.enterContext(harness.scratch_directory())
+
+    def test_help_and_version_go_to_standard_output(self):
+        for args, first_line in ((["--help"], "Usage: slovar [--printer PATH]"), (["-h"], "Usage: slovar"),
+                                 (["--version"], "slovar ")):
+            with self.subTest(args=args):
+                status, out, err = run(self.directory, *args)
+                self.assertEqual(status, 0)
+                self.assertTrue(out.startswith(first_line), out)
+                self.assertEqual(err, "")
+        self.assertRegex(run(self.directory, "--version")[1], r"\Aslovar \d+\.\d+\.\d+\n\Z")
+        self.assertIn("--printer PATH", run(self.directory, "--help")[1])
+        self.assertEqual(os.listdir(self.directory), [])
+
+    def test_a_wrong_command_line_exits_2_and_creates_nothing(self):
+        cases = (
+            (["--bogus"], "unknown option '--bogus'"),
+            (["LPT2"], "unexpected argument 'LPT2'"),
+            (["--printer"], "option '--printer' needs a path"),
+            (["--printer="], "the printer's path is empty"),
+        )
+        for args, reason in cases:
+            with self.subTest(args=args):
+                status, out, err = run(self.directory, *args)
+                self.assertEqual(status, 2)
+                self.assertEqual(out, "")
+                self.assertEqual(err.splitlines(), ["slovar: " + reason, "Usage: slovar [--printer PATH]",
+                                                    "Try 'slovar --help' for more information."])
+                self.assertEqual(os.listdir(self.directory), [])
+
+
+class NamedPrinterTest(harness.DictionaryCase):
+    def listing(self, session, shown_last=None):
+        """Plays BASE, waiting for the screen to show shown_last before Enter, and ends the program."""
+        session.wait_for(harness.MENU_PROMPT)
+        session.type("1")
+        session.wait_for("ВКЛЮЧИ ПРИНТЕР ")
+        session.type("")
+        session.type("")
+        session.wait_for(BASE_WORD_PROMPT)
+        session.type(BASE)
+        if shown_last:
+            session.wait_for(shown_last)
+        session.type("")
+        session.type("")
+        session.wait_for(BASE_WORD_PROMPT)
+        session.type("")
+        session.wait_for(harness.MENU_PROMPT)
+        session.type("0")
+        self.assertEqual(session.wait_exit(), 0)
+
+    def test_a_file_named_takes_the_listing_and_lpt1_is_not_made(self):
+        self.fixture(WORDS)
+        os.mkdir(os.path.join(self.directory, "spool"))
+        self.listing(self.enterContext(harness.Session(self.directory, args=["--printer", "spool/paper"])))
+        self.assertIsNone(harness.read_printer(self.directory))
+        with open(os.path.join(self.directory, "spool", "paper"), "rb") as paper:
+            printed = paper.read()
+        self.assertEqual(printed, ("\r\n\r\nБАЗОВОЕ слово %s\r\n\r\nсорт трос торт \r\n\r\nотворот \r\n\r\n"
+                                   % BASE).encode("cp866"))
+
+    def test_the_terminal_as_printer_shows_the_words_of_the_printer_file_under_the_base_word(self):
+        self.fixture(WORDS)
+        self.listing(self.enterContext(harness.Session(self.directory)))
+        printed = harness.read_printer(self.directory).decode("cp866")
+        os.remove(os.path.join(self.directory, "LPT1"))
+
+        session = self.enterContext(harness.Session(self.directory, args=["--printer", "/dev/tty"]))
+        self.listing(session, shown_last="отворот ")
+        self.assertIsNone(harness.read_printer(self.directory))
+        # The base word's echo, then the listing as the printer file holds it, then the wait for Enter.
+        shown = session.dialogue
+        after_base = shown.index(BASE_WORD_PROMPT + BASE + "\r\n") + len(BASE_WORD_PROMPT + BASE + "\r\n")
+        self.assertEqual(shown[after_base:after_base + len(printed)], printed)
+
+
+if __name__ == "__main__":
+    unittest.main()
