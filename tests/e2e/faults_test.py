@@ -2,9 +2,9 @@
 printer what came before it, puts the terminal back and changes no data file.
 
 The break key at the menu and at the game's printer prompt, and the end signals at a prompt, are in
-terminal_test.py; here are the break key at the other prompts and during a listing, the end signals
-during a listing, and the faults of the data files, the printer, the screen and the limits of the
-process."""
+terminal_test.py; here are the break key at the other prompts and during a listing (with keys typed
+ahead of it), the end signals during a listing, and the faults of the data files, the printer, the
+screen and the limits of the process."""
 
 import functools
 import os
@@ -236,14 +236,25 @@ class BreakTest(ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), printed)
 
     def test_break_key_during_a_listing_is_acted_on_at_the_next_key_read(self):
-        session, printer, listing = self.held_in_a_long_listing()
-        _, slept = self.sleeps(session)
-        session.send(b"\x03")
-        # The write under way is interrupted, and the program is back in it before the printer goes on.
-        self.wait_until_asleep(session, woken_after=slept)
-        printer.run_freely()
-        self.assertBroken(session)
-        self.assertEqual(printer.finish(), listing)
+        cases = [
+            # what is typed while the listing goes on: before the break key, after it
+            ("nothing typed", "", ""),
+            ("lines typed ahead, and one begun", "сорт\r0\r", "\r\rрост\r0"),
+        ]
+        for name, before, after in cases:
+            with self.subTest(name), self.case():
+                session, printer, listing = self.held_in_a_long_listing()
+                session.send(before.encode())
+                _, slept = self.sleeps(session)
+                session.send(b"\x03")
+                # The write under way is interrupted, and the program is back in it before the printer goes on.
+                self.wait_until_asleep(session, woken_after=slept)
+                session.send(after.encode())
+                # The terminal has taken all of it once it has echoed it.
+                session.wait_for(after.replace("\r", "\r\n"))
+                printer.run_freely()
+                self.assertBroken(session)
+                self.assertEqual(printer.finish(), listing)
 
     def test_end_signals_during_a_listing_restore_the_terminal(self):
         for number in harness.END_SIGNALS:

@@ -69,6 +69,8 @@ A session at a terminal
                           prompts, the echo of what was typed and the program's text, in order.
     .settings()           the terminal's `stty -g` now (after the end: as the program left it).
     .settings_before      the terminal's `stty -g` before the program started.
+    .pending_input        after the end: what was typed and is still in the terminal's input queue,
+                          whole lines and a line begun alike; a shell started next would read it.
     END_SIGNALS           the signals that end the program at once, the terminal put back first.
 
 A session on pipes
@@ -285,6 +287,7 @@ class Session:
         self._seen = 0
         self._status = None
         self._settings_after = None
+        self._pending_input = None
         environment = _environment(locale, env, term)
         self._controller, self._terminal = os.openpty()
         fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
@@ -341,6 +344,12 @@ class Session:
     @property
     def dialogue(self):
         return _COLOUR_CHANGE.sub("", self.text).replace("\r\r\n", "\r\n")
+
+    @property
+    def pending_input(self):
+        if self._pending_input is None:
+            raise AssertionError("the program has not ended yet")
+        return self._pending_input
 
     def settings(self):
         if self._settings_after is not None:
@@ -410,11 +419,25 @@ class Session:
             return
         self._status = _status(wait_status)
         self._settings_after = self.settings()
+        self._pending_input = self._take_pending_input()
         # With the last descriptor of the terminal closed, the screen reads to its very end, then EIO.
         os.close(self._terminal)
         self._terminal = -1
         while select.select([self._controller], [], [], DEFAULT_TIMEOUT)[0] and self._read():
             pass
+
+    def _take_pending_input(self):
+        # Out of canonical mode a line not yet ended can be read too; nothing waits for more.
+        attributes = termios.tcgetattr(self._terminal)
+        attributes[3] &= ~termios.ICANON
+        attributes[6][termios.VMIN] = 0
+        attributes[6][termios.VTIME] = 0
+        termios.tcsetattr(self._terminal, termios.TCSANOW, attributes)
+        os.set_blocking(self._terminal, False)
+        pending = b""
+        while chunk := read_some(self._terminal):
+            pending += chunk
+        return pending
 
     def _read(self):
         chunk = read_some(self._controller)

@@ -28,7 +28,7 @@ How a run ends
                                       back; returns the message's location.
     .assertPipedStop(run, number)     the same for a run on pipes.
     .assertPipedEnd(run)              a run on pipes that ended normally.
-    .assertBroken(session)            the break key: 255, "^C" last, the terminal put back.
+    .assertBroken(session)            the break key: 255, "^C" last, nothing typed left for the shell.
     .assertTerminalRestored(session)  the terminal's settings as they were before the program.
 """
 
@@ -152,13 +152,15 @@ class ProgramTestCase(unittest.TestCase):
         self.assertNotIn(b"Runtime error", output)
 
     def assertBroken(self, session):
-        """The break key: status 255, "^C" once as the last text, no run-time error, terminal restored."""
+        """The break key: status 255, "^C" once as the last text, no run-time error, terminal restored,
+        and nothing typed left over for whatever reads the terminal next."""
         self.assertEqual(session.wait_exit(), 255, session.text[-300:])
         screen = session.dialogue
         self.assertEqual(screen.count("^C"), 1, screen[-300:])
         self.assertRegex(screen, BREAK_MESSAGE)
         self.assertNotIn("Runtime error", screen)
         self.assertTerminalRestored(session)
+        self.assertEqual(session.pending_input, b"")
 
     def assertTerminalRestored(self, session):
         self.assertEqual(session.settings(), session.settings_before)
