@@ -13,7 +13,7 @@ import unittest
 import harness
 from program_case import ProgramTestCase
 from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, REPORT_HEADING
-from scripts import BASE, GAME, REPORT, WORDS
+from scripts import BASE, GAME, REPORT, WORDS, game
 import walk_model
 from walk_model import Walk, cp866
 
@@ -247,6 +247,22 @@ class DiskInputTest(ProgramTestCase):
                     self.assertEqual(walk.error, 100)
                 else:
                     self.assertIn(report + "\r\n", run[1].decode())
+
+    def test_text_after_the_last_count_is_never_read(self):
+        # Each menu choice loads the counts afresh: no load goes on where the one before it stopped.
+        cases = [("more counts", b"0\r\n0\r\n7\r\n"), ("a note", "written by hand, 2 copies\r\n".encode())]
+        for name, after in cases:
+            with self.subTest(name), self.case():
+                self.write(extra={"slovar.nnn": index({}) + after})
+                walk = Walk(self.directory, cp866(BASE))
+                session = self.start()
+                # Two games and a report: three loads of the same file.
+                session.follow(game(BASE) + game(BASE) + [(MENU_PROMPT, "2"), (PRINT_QUESTION, "0"),
+                                                          (MENU_PROMPT, "0")])
+                self.assertEqual(session.wait_exit(), 0, session.text[-300:])
+                self.assertEqual(harness.read_printer(self.directory), walk.printed * 2)
+                self.assertIn("Число слов в словаре %11d\r\n" % walk.words, session.dialogue)
+                self.assertIn("Число букв           %11d\r\n" % walk.letters, session.dialogue)
 
     def test_odd_things_in_a_data_files_place(self):
         def loop(path):
