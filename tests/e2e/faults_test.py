@@ -61,10 +61,23 @@ class DataFileFaultsTest(ProgramTestCase):
                 self.assertStopped(session, 100)
                 self.assertEqual(harness.read_printer(self.directory), walk.printed)
 
-    def test_read_only_record_file_is_access_denied(self):
-        # A read-only index loads; a read-only record file does not, although it is only ever read.
-        self.write()
-        os.chmod(self.path("slovar.nnn"), 0o444)
+    def test_record_file_that_cannot_be_opened_to_write_is_access_denied(self):
+        # A read-only index loads; these record files do not, although they are only ever read.
+        cases = [("read-only", self.make_read_only), ("a program that is running", self.make_running_program)]
+        for name, make in cases:
+            with self.subTest(name), self.case():
+                self.write()
+                os.chmod(self.path("slovar.nnn"), 0o444)
+                options = make("slovar.7")
+                walk = Walk(self.directory, cp866(BASE), refused={"slovar.7": 5})
+                self.assertIn(cp866("тросов"), walk.printed)
+                session = self.start(**options)
+                session.follow(GAME)
+                self.assertStopped(session, 5)
+                self.assertEqual(harness.read_printer(self.directory), walk.printed)
+
+    def make_read_only(self, name):
+        """Makes the record file read-only; the options of a session that may not write it."""
         options = {}
         if os.geteuid() == 0:
             # Root opens any file to write: the program runs as a user who cannot, in a directory,
@@ -75,13 +88,18 @@ class DataFileFaultsTest(ProgramTestCase):
             binaries = self.enter_case_context(tempfile.TemporaryDirectory(prefix="slovar-e2e-bin-"))
             os.chmod(binaries, 0o755)
             options = {"user": pwd.getpwnam(UNPRIVILEGED_USER), "binary": shutil.copy(harness.program(), binaries)}
-        os.chmod(self.path("slovar.7"), 0o444)
-        walk = Walk(self.directory, cp866(BASE), refused={"slovar.7": 5})
-        self.assertIn(cp866("тросов"), walk.printed)
-        session = self.start(**options)
-        session.follow(GAME)
-        self.assertStopped(session, 5)
-        self.assertEqual(harness.read_printer(self.directory), walk.printed)
+        os.chmod(self.path(name), 0o444)
+        return options
+
+    def make_running_program(self, name):
+        """Puts a copy of sleep in the record file's place and runs it for the rest of the case: no one,
+        root included, may write a program that runs."""
+        path = shutil.copy(shutil.which("sleep"), self.path(name))
+        # Named sleep, in case it is one binary of many that goes by its name.
+        sleeper = subprocess.Popen(["sleep", "600"], executable=path)
+        self.add_case_cleanup(sleeper.wait)
+        self.add_case_cleanup(sleeper.kill)
+        return {}
 
     def test_open_files_limit(self):
         # The descriptors the program holds at the menu: the next open gets the lowest free one, and the
