@@ -10,9 +10,12 @@ import os
 import random
 import unittest
 
-import faults_test as shared
-from faults_test import BASE, CLEAR, GAME, PRINT_QUESTION, PRINTER_PROMPT, PROMPT, REPORT, WORDS, cp866
 import harness
+from program_case import ProgramTestCase
+from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, REPORT_HEADING
+from scripts import BASE, GAME, REPORT, WORDS, game
+import walk_model
+from walk_model import Walk, cp866
 
 LONG = "ы" * 10000
 BASE_21 = (BASE + LONG)[:21]
@@ -26,23 +29,22 @@ def lines(*typed):
 def index(tokens):
     """slovar.nnn with the text of some entries given by `tokens` ({entry: bytes}), the rest counting
     the words of WORDS."""
-    return b"".join(tokens.get(entry, b"%d" % len(WORDS.get(entry, ()))) + b"\r\n"
-                    for entry in range(1, harness.COUNT_ENTRIES + 1))
+    return harness.index_bytes({**{n: len(words) for n, words in WORDS.items()}, **tokens})
 
 
-class TypedInputTest(shared.ProgramTestCase):
+class TypedInputTest(ProgramTestCase):
     def test_ten_thousand_character_lines_at_every_prompt(self):
         # Each line, cut to the 126 characters kept of it, gives what the short line beside it gives.
-        game = [(PROMPT, "1", "1"), (PRINTER_PROMPT, LONG, ""), (CLEAR, LONG, ""),
-                (shared.BASE_WORD_PROMPT, BASE + LONG, BASE_21), (None, LONG, ""), (CLEAR, "", ""),
-                (shared.BASE_WORD_PROMPT, "", "")]
-        report = [(PROMPT, "2", "2"), (PRINT_QUESTION, " " * 126 + "x" * 9874, None), (None, "1", "1"),
-                  (PRINTER_PROMPT, LONG, ""), (PROMPT, "0", "0")]
-        script = game + report
+        game_lines = [(MENU_PROMPT, "1", "1"), (PRINTER_PROMPT, LONG, ""), (CLEAR, LONG, ""),
+                      (BASE_WORD_PROMPT, BASE + LONG, BASE_21), (None, LONG, ""), (CLEAR, "", ""),
+                      (BASE_WORD_PROMPT, "", "")]
+        report_lines = [(MENU_PROMPT, "2", "2"), (PRINT_QUESTION, " " * 126 + "x" * 9874, None), (None, "1", "1"),
+                        (PRINTER_PROMPT, LONG, ""), (MENU_PROMPT, "0", "0")]
+        script = game_lines + report_lines
         self.write()
         expected = self.printout_of(lines(*(short for _, _, short in script if short is not None)))
-        self.assertTrue(expected.startswith(shared.Walk(self.directory, cp866(BASE_21)).printed))
-        self.assertIn(cp866("ЧАСТОТНЫЙ АНАЛИЗ АЛФАВИТА"), expected)
+        self.assertTrue(expected.startswith(Walk(self.directory, cp866(BASE_21)).printed))
+        self.assertIn(cp866(REPORT_HEADING), expected)
         for how in ("terminal", "pipe"):
             with self.subTest(how), self.case():
                 self.write()
@@ -79,7 +81,7 @@ class TypedInputTest(shared.ProgramTestCase):
                 self.write()
                 self.assertPipedEnd(self.piped(typed))
                 self.assertEqual(harness.read_printer(self.directory),
-                                 b"".join(shared.Walk(self.directory, b).printed for b in bases))
+                                 b"".join(Walk(self.directory, b).printed for b in bases))
 
     def test_typed_base_words_that_are_no_plain_text(self):
         # Control bytes the terminal passes on reach the printer as they are; each character CP866 lacks,
@@ -99,17 +101,17 @@ class TypedInputTest(shared.ProgramTestCase):
         ]
         self.write()
         session = self.start()
-        self.steps(session, GAME[:3])
+        session.follow(GAME[:3])
         for typed, _ in cases:
-            self.steps(session, [(shared.BASE_WORD_PROMPT, typed)])
+            session.follow([(BASE_WORD_PROMPT, typed)])
             session.type("")
-            self.steps(session, [(CLEAR, "")])
-        self.steps(session, [(shared.BASE_WORD_PROMPT, ""), (PROMPT, "0")])
+            session.follow([(CLEAR, "")])
+        session.follow([(BASE_WORD_PROMPT, ""), (MENU_PROMPT, "0")])
         self.assertEqual(session.wait_exit(), 0)
         self.assertTerminalRestored(session)
         printed = harness.read_printer(self.directory)
         for typed, base in cases:
-            listing = shared.Walk(self.directory, base).printed
+            listing = Walk(self.directory, base).printed
             with self.subTest(typed=typed):
                 self.assertTrue(printed.startswith(listing), printed[:200])
             printed = printed[len(listing):]
@@ -124,15 +126,15 @@ class TypedInputTest(shared.ProgramTestCase):
 
     def test_end_of_input_at_every_prompt(self):
         self.write()
-        listing = shared.Walk(self.directory, cp866(BASE)).printed
+        listing = Walk(self.directory, cp866(BASE)).printed
         report = self.printout_of(lines("2", "1", "", "0"))
         cases = [
             # where the input ends, the lines before, what is shown there, the last line if it has no
             # line end, the printer at the end
             ("the game's printer prompt", GAME[:1], PRINTER_PROMPT, "", b""),
             ("the empty screen", GAME[:2], CLEAR, "", b""),
-            ("the base word prompt", GAME[:3], shared.BASE_WORD_PROMPT, "", b""),
-            ("a base word without its line end", GAME[:3], shared.BASE_WORD_PROMPT, BASE, listing),
+            ("the base word prompt", GAME[:3], BASE_WORD_PROMPT, "", b""),
+            ("a base word without its line end", GAME[:3], BASE_WORD_PROMPT, BASE, listing),
             ("after a listing", GAME, None, "", listing),
             ("the printer question", REPORT[:1], PRINT_QUESTION, "", b""),
             ("the report's printer prompt", REPORT[:2], PRINTER_PROMPT, "", report),
@@ -141,9 +143,7 @@ class TypedInputTest(shared.ProgramTestCase):
             with self.subTest(name, at="terminal"), self.case():
                 self.write()
                 session = self.start()
-                self.steps(session, steps)
-                if shown is not None:
-                    session.wait_for(shown)
+                session.follow(steps + [(shown, None)])
                 # Ctrl-D sends a line without its line end; on an empty line it ends the input.
                 session.send(unended.encode() + b"\x04" * (2 if unended else 1))
                 self.assertEqual(session.wait_exit(), 0, session.text[-300:])
@@ -156,11 +156,11 @@ class TypedInputTest(shared.ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), printed)
 
 
-class DiskInputTest(shared.ProgramTestCase):
+class DiskInputTest(ProgramTestCase):
     def play(self, base=BASE):
         """A base word, then the letter distribution; the run and the walk the base word should give."""
         run = self.piped(lines("1", "", "", base, "", "", "", "2", "0", "0"))
-        return run, shared.Walk(self.directory, cp866(base)[:21])
+        return run, Walk(self.directory, cp866(base)[:21])
 
     def assertPlayed(self, run, walk):
         """The listing is printed, as far as the walk goes; the report counts what the walk read."""
@@ -190,7 +190,7 @@ class DiskInputTest(shared.ProgramTestCase):
                 chooser = random.Random(seed)
                 self.write(extra={"slovar.nnn": sources[seed % len(sources)](chooser)})
                 with open(self.path("slovar.nnn"), "rb") as f:
-                    counts = shared.parse_index(f.read())
+                    counts = walk_model.parse_index(f.read())
                 if counts is None:
                     self.assertPipedStop(self.piped(lines("1")), 106)
                     self.assertEqual(harness.read_printer(self.directory), b"")
@@ -248,6 +248,22 @@ class DiskInputTest(shared.ProgramTestCase):
                 else:
                     self.assertIn(report + "\r\n", run[1].decode())
 
+    def test_text_after_the_last_count_is_never_read(self):
+        # Each menu choice loads the counts afresh: no load goes on where the one before it stopped.
+        cases = [("more counts", b"0\r\n0\r\n7\r\n"), ("a note", "written by hand, 2 copies\r\n".encode())]
+        for name, after in cases:
+            with self.subTest(name), self.case():
+                self.write(extra={"slovar.nnn": index({}) + after})
+                walk = Walk(self.directory, cp866(BASE))
+                session = self.start()
+                # Two games and a report: three loads of the same file.
+                session.follow(game(BASE) + game(BASE) + [(MENU_PROMPT, "2"), (PRINT_QUESTION, "0"),
+                                                          (MENU_PROMPT, "0")])
+                self.assertEqual(session.wait_exit(), 0, session.text[-300:])
+                self.assertEqual(harness.read_printer(self.directory), walk.printed * 2)
+                self.assertIn("Число слов в словаре %11d\r\n" % walk.words, session.dialogue)
+                self.assertIn("Число букв           %11d\r\n" % walk.letters, session.dialogue)
+
     def test_odd_things_in_a_data_files_place(self):
         def loop(path):
             os.symlink(os.path.basename(path), path)
@@ -271,7 +287,7 @@ class DiskInputTest(shared.ProgramTestCase):
                     self.assertEqual(harness.read_printer(self.directory), b"")
                     continue
                 run = self.piped(lines("1", "", "", BASE, "", "", "", "0"))
-                walk = shared.Walk(self.directory, cp866(BASE), refused={file: number} if number in (5, 156) else None)
+                walk = Walk(self.directory, cp866(BASE), refused={file: number} if number in (5, 156) else None)
                 self.assertEqual(walk.error, number)
                 if number is None:
                     self.assertPipedEnd(run)
@@ -280,7 +296,7 @@ class DiskInputTest(shared.ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), walk.printed)
 
     def test_record_file_that_shrinks_during_the_walk(self):
-        _, words, records, _ = shared.big_dictionary()
+        _, words, records, _ = walk_model.big_dictionary()
         for size in (0, 100000 * harness.RECORD_SIZE, 100000 * harness.RECORD_SIZE + 17):
             with self.subTest(size=size), self.case():
                 session, printer, _ = self.held_in_a_long_listing()
@@ -291,10 +307,10 @@ class DiskInputTest(shared.ProgramTestCase):
                 printed = printer.finish()
                 # A listing of the records up to one past the end of what is left, or further: those
                 # read before the file shrank.
-                head = shared.heading(cp866(shared.big_dictionary()[0]))
+                head = walk_model.heading(cp866(walk_model.big_dictionary()[0]))
                 self.assertTrue(printed.startswith(head))
                 listed = printed[len(head):].count(b" ")
-                self.assertEqual(printed, head + shared.printed_words(words[:listed]))
+                self.assertEqual(printed, head + walk_model.printed_words(words[:listed]))
                 self.assertGreaterEqual(listed, size // harness.RECORD_SIZE)
                 self.assertLess(listed, len(words))
 

@@ -7,10 +7,11 @@ import subprocess
 import unittest
 
 import harness
+from program_case import ProgramTestCase
+from screens import BASE_WORD_PROMPT, MENU_PROMPT, PRINTER_PROMPT
+from scripts import BASE
 
-BASE_WORD_PROMPT = "БАЗОВОЕ слово "
 WORDS = {4: ["сорт", "трос", "торт", "стол"], 5: ["сорта"], 7: ["отворот"]}
-BASE = "сортоворот"
 
 
 def run(directory, *args):
@@ -53,12 +54,12 @@ class AnswersTest(unittest.TestCase):
                 self.assertEqual(os.listdir(self.directory), [])
 
 
-class NamedPrinterTest(harness.DictionaryCase):
+class NamedPrinterTest(ProgramTestCase):
     def listing(self, session, shown_last=None):
         """Plays BASE, waiting for the screen to show shown_last before Enter, and ends the program."""
-        session.wait_for(harness.MENU_PROMPT)
+        session.wait_for(MENU_PROMPT)
         session.type("1")
-        session.wait_for("ВКЛЮЧИ ПРИНТЕР ")
+        session.wait_for(PRINTER_PROMPT)
         session.type("")
         session.type("")
         session.wait_for(BASE_WORD_PROMPT)
@@ -69,27 +70,27 @@ class NamedPrinterTest(harness.DictionaryCase):
         session.type("")
         session.wait_for(BASE_WORD_PROMPT)
         session.type("")
-        session.wait_for(harness.MENU_PROMPT)
+        session.wait_for(MENU_PROMPT)
         session.type("0")
         self.assertEqual(session.wait_exit(), 0)
 
     def test_a_file_named_takes_the_listing_and_lpt1_is_not_made(self):
-        self.fixture(WORDS)
-        os.mkdir(os.path.join(self.directory, "spool"))
-        self.listing(self.enterContext(harness.Session(self.directory, args=["--printer", "spool/paper"])))
+        self.write(WORDS)
+        os.mkdir(self.path("spool"))
+        self.listing(self.start(args=["--printer", "spool/paper"]))
         self.assertIsNone(harness.read_printer(self.directory))
-        with open(os.path.join(self.directory, "spool", "paper"), "rb") as paper:
+        with open(self.path("spool/paper"), "rb") as paper:
             printed = paper.read()
         self.assertEqual(printed, ("\r\n\r\nБАЗОВОЕ слово %s\r\n\r\nсорт трос торт \r\n\r\nотворот \r\n\r\n"
                                    % BASE).encode("cp866"))
 
     def test_the_terminal_as_printer_shows_the_words_of_the_printer_file_under_the_base_word(self):
-        self.fixture(WORDS)
-        self.listing(self.enterContext(harness.Session(self.directory)))
+        self.write(WORDS)
+        self.listing(self.start())
         printed = harness.read_printer(self.directory).decode("cp866")
-        os.remove(os.path.join(self.directory, "LPT1"))
+        os.remove(self.path("LPT1"))
 
-        session = self.enterContext(harness.Session(self.directory, args=["--printer", "/dev/tty"]))
+        session = self.start(args=["--printer", "/dev/tty"])
         self.listing(session, shown_last="отворот ")
         self.assertIsNone(harness.read_printer(self.directory))
         # The base word's echo, then the listing as the printer file holds it, then the wait for Enter.

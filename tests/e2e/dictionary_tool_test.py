@@ -8,7 +8,9 @@ import subprocess
 import tempfile
 import unittest
 
-TOOL = os.environ.get("SLOVAR_DICT_BIN", "slovar-dict")
+from harness import dictionary_tool, index_bytes, record
+
+TOOL = dictionary_tool()
 RECORD_FILES = [f"slovar.{n}" for n in range(4, 22)]
 DICTIONARY_FILES = set(RECORD_FILES) | {"slovar.nnn"}
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
@@ -17,17 +19,6 @@ HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
 
 def run(*args, input=b"", cwd=None):
     return subprocess.run([TOOL, *args], input=input, capture_output=True, cwd=cwd, timeout=120)
-
-
-def record(word):
-    """The 40-byte record of a lower-case word, made with Python's own CP866 codec."""
-    letters = word.encode("cp866")
-    return bytes([len(letters)]) + letters + bytes(39 - len(letters))
-
-
-def index(counts):
-    """The bytes of slovar.nnn for {length: count}."""
-    return b"".join(b"%d\r\n" % counts.get(entry, 0) for entry in range(1, 23))
 
 
 def read_bytes(path):
@@ -214,10 +205,11 @@ class CheckAndDumpTest(ToolTest):
             (lambda: os.remove(os.path.join(dict_path, "slovar.nnn")), "slovar.nnn: No such file or directory"),
             (lambda: os.remove(os.path.join(dict_path, "slovar.13")), "slovar.13: No such file or directory"),
             (
-                lambda: self.write("dict/slovar.nnn", index({4: 4, 5: 1, 6: 1, 19: 1, 21: 1}).replace(b"\r\n", b"\n")),
+                lambda: self.write("dict/slovar.nnn",
+                                   index_bytes({4: 4, 5: 1, 6: 1, 19: 1, 21: 1}).replace(b"\r\n", b"\n")),
                 "slovar.nnn:1: line ends in LF without CR",
             ),
-            (lambda: self.write("dict/slovar.nnn", index({4: 5, 5: 1, 6: 1, 19: 1, 21: 1})),
+            (lambda: self.write("dict/slovar.nnn", index_bytes({4: 5, 5: 1, 6: 1, 19: 1, 21: 1})),
              "slovar.4: 160 bytes, expected 200 for the count 5 in slovar.nnn"),
             (lambda: spoil_byte("slovar.4", 40, 5), "slovar.4: record 2: length byte 5, expected 4"),
             (lambda: spoil_byte("slovar.6", 1, ord("A")),

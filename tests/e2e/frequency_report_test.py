@@ -1,20 +1,11 @@
 """The letter distribution (menu code 2) at a terminal: the report on the screen, the printer question and
 the printed copy in LPT1, byte for byte."""
 
-import re
 import unittest
 
 import harness
-
-CLEAR = "\x1b[H\x1b[2J"
-MENU_PROMPT = harness.MENU_PROMPT
-MENU = CLEAR + ("Игра в слова ...................1\r\n"
-                "Распределение по буквам ........2\r\n"
-                "\r\n") + MENU_PROMPT
-QUESTION = "На принтер - 1, нет - 0 "
-PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
-# The printer prompt with its line end as the terminal passes it on: typing waits for all of it.
-PRINTER_PROMPT_LINE = PRINTER_PROMPT + "\r\r\n"
+from program_case import ProgramTestCase
+from screens import CLEAR, MENU, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, PRINTER_PROMPT_LINE, stopped_after
 
 # 7 words, 40 characters: а 12, к 5, о 5, м 3, б п р с 2 each, в д и л т ш 1 each, and one ё, which
 # counts as a character but is none of the 32 letters.
@@ -111,11 +102,31 @@ def printed_copy(lines):
     return ("\r\n\r\n" + screen_lines(lines)).encode("cp866")
 
 
-class FrequencyReportTest(harness.DictionaryCase):
+class FrequencyReportTest(ProgramTestCase):
     def menu_onwards(self, session):
         """What the screen showed from the first menu prompt on."""
         dialogue = session.dialogue
         return dialogue[dialogue.index(MENU_PROMPT):]
+
+    def report(self, answer, printed):
+        """Menu code 2, answer to the printer question, Enter at the printer prompt when the answer
+        prints, then code 0: what the screen showed from the first menu prompt on."""
+        session = self.start()
+        steps = [(MENU_PROMPT, "2"), (PRINT_QUESTION, answer)]
+        if printed:
+            steps.append((PRINTER_PROMPT_LINE, ""))
+        session.follow(steps + [(MENU_PROMPT, "0")])
+        self.assertEqual(session.wait_exit(), 0, session.dialogue)
+        return self.menu_onwards(session)
+
+    @staticmethod
+    def dialogue_of(report, answer, printed):
+        """The screen of a report, the answer to its question, and the printer prompt when it prints."""
+        prompt = PRINTER_PROMPT + "\r\n" + "\r\n" if printed else ""
+        return (MENU_PROMPT + "2\r\n"
+                + CLEAR + screen_lines(report) + PRINT_QUESTION + answer + "\r\n"
+                + prompt
+                + MENU + "0\r\n")
 
     def test_report_on_the_screen_and_on_the_printer(self):
         cases = {
@@ -125,22 +136,9 @@ class FrequencyReportTest(harness.DictionaryCase):
             "a negative word count": (NEGATIVE_COUNT, {7: -1}, NEGATIVE_COUNT_REPORT),
         }
         for name, (words, counts, report) in cases.items():
-            with self.subTest(name):
-                self.fixture(words, counts=counts)
-                session = self.start()
-                session.type("2")
-                session.wait_for(QUESTION)
-                session.type("1")
-                session.wait_for(PRINTER_PROMPT_LINE)
-                session.type("")
-                session.wait_for(MENU_PROMPT)
-                session.type("0")
-                self.assertEqual(session.wait_exit(), 0, session.dialogue)
-                self.assertEqual(self.menu_onwards(session),
-                                 MENU_PROMPT + "2\r\n"
-                                 + CLEAR + screen_lines(report) + QUESTION + "1\r\n"
-                                 + PRINTER_PROMPT + "\r\n" + "\r\n"
-                                 + MENU + "0\r\n")
+            with self.subTest(name), self.case():
+                self.write(words, counts=counts)
+                self.assertEqual(self.report("1", True), self.dialogue_of(report, "1", True))
                 self.assertEqual(harness.read_printer(self.directory), printed_copy(report))
 
     def test_answers_to_the_printer_question(self):
@@ -152,44 +150,22 @@ class FrequencyReportTest(harness.DictionaryCase):
             ("1 2", True),        # the printer prompt takes the rest of the line: no second report
         ]
         for answer, printed in cases:
-            with self.subTest(answer=answer):
-                self.fixture(WORDS)
-                session = self.start()
-                session.type("2")
-                session.wait_for(QUESTION)
-                session.type(answer)
-                prompt = ""
-                if printed:
-                    session.wait_for(PRINTER_PROMPT_LINE)
-                    session.type("")
-                    prompt = PRINTER_PROMPT + "\r\n" + "\r\n"
-                session.wait_for(MENU_PROMPT)
-                session.type("0")
-                self.assertEqual(session.wait_exit(), 0, session.dialogue)
-                self.assertEqual(self.menu_onwards(session),
-                                 MENU_PROMPT + "2\r\n"
-                                 + CLEAR + screen_lines(REPORT) + QUESTION + answer + "\r\n"
-                                 + prompt
-                                 + MENU + "0\r\n")
+            with self.subTest(answer=answer), self.case():
+                self.write(WORDS)
+                self.assertEqual(self.report(answer, printed), self.dialogue_of(REPORT, answer, printed))
                 self.assertEqual(harness.read_printer(self.directory), printed_copy(REPORT) if printed else b"")
 
     def test_code_after_the_answer_runs_the_analysis_again_at_once(self):
-        self.fixture(WORDS)
+        self.write(WORDS)
         session = self.start()
-        session.type("2")
-        session.wait_for(QUESTION)
-        session.type("0 2")
-        session.wait_for(QUESTION)
-        session.type("0")
-        session.wait_for(MENU_PROMPT)
-        session.type("0")
+        session.follow([(MENU_PROMPT, "2"), (PRINT_QUESTION, "0 2"), (PRINT_QUESTION, "0"), (MENU_PROMPT, "0")])
         self.assertEqual(session.wait_exit(), 0, session.dialogue)
         self.assertEqual(self.menu_onwards(session),
                          MENU_PROMPT + "2\r\n"
-                         + CLEAR + screen_lines(REPORT) + QUESTION + "0 2\r\n"
+                         + CLEAR + screen_lines(REPORT) + PRINT_QUESTION + "0 2\r\n"
                          # The menu takes the 2 left on the line: no line is typed before the report.
                          + MENU
-                         + CLEAR + screen_lines(REPORT) + QUESTION + "0\r\n"
+                         + CLEAR + screen_lines(REPORT) + PRINT_QUESTION + "0\r\n"
                          + MENU + "0\r\n")
         self.assertEqual(harness.read_printer(self.directory), b"")
 
@@ -200,14 +176,12 @@ class FrequencyReportTest(harness.DictionaryCase):
             "every count below 1": ({4: ["абба"], 5: ["абвгд"]}, {4: 0, 5: -3}),
         }
         for name, (words, counts) in cases.items():
-            with self.subTest(name):
-                self.fixture(words, counts=counts)
+            with self.subTest(name), self.case():
+                self.write(words, counts=counts)
                 session = self.start()
-                session.type("2")
+                session.follow([(MENU_PROMPT, "2")])
                 self.assertEqual(session.wait_exit(), 200, session.dialogue)
-                self.assertRegex(self.menu_onwards(session),
-                                 re.escape(MENU_PROMPT + "2\r\n" + CLEAR)
-                                 + r"Runtime error 200 at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
+                self.assertRegex(self.menu_onwards(session), stopped_after(MENU_PROMPT + "2\r\n" + CLEAR, 200))
                 self.assertEqual(harness.read_printer(self.directory), b"")
 
 

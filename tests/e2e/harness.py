@@ -1,18 +1,43 @@
 """Drives the real program as a person would: in a pseudo-terminal, in a directory of its own.
 
-The binary is the one named by the environment variable SLOVAR_BIN (ctest sets it).
+The binaries are those named by the environment variables SLOVAR_BIN and SLOVAR_DICT_BIN (ctest sets
+them). Beside this module, for the tests that play the program:
+    screens.py        the texts the program shows: the menu, the prompts, the clear, the colours, the
+                      stop and break messages.
+    scripts.py        the small dictionary most fault tests share, its base word, and the scripted ways
+                      to a listing and to a printed report over it.
+    walk_model.py     what a walk over the dictionary on disk must print and count, worked out from the
+                      files by the program's rules.
+    printer_fifo.py   LPT1 as a FIFO whose paper the test pulls.
+    program_case.py   ProgramTestCase: a directory per case, the data-file guard over every run, and the
+                      assertions on how a run ends.
+
+The programs
+    program()                            the path of the game (SLOVAR_BIN).
+    dictionary_tool()                    the path of the dictionary tool (SLOVAR_DICT_BIN).
+
+The format
+    RECORD_SIZE, FIRST_LENGTH, LAST_LENGTH, COUNT_ENTRIES
+                                         40-byte records, files of words of 4 to 21 letters, 22 entries
+                                         in "slovar.nnn".
 
 Directories and data
     scratch_directory()                  context manager: a fresh temporary directory (its path, a str),
                                          removed afterwards.
     record(word)                         one 40-byte dictionary record: length byte, CP866 bytes, zeros.
+    index_bytes(entries)                 the bytes of "slovar.nnn": 22 lines ending in CR LF, line n
+                                         holding entries[n] (an int, or bytes as they stand), 0 where
+                                         entries ({entry: value}) has none.
     write_dictionary(directory, words=None, counts=None, missing=(), extra=None)
                                          writes "slovar.4".."slovar.21" and "slovar.nnn". words maps a
                                          word length to a list of str (file "slovar.<length>" holds their
-                                         records, in order). "slovar.nnn" has 22 lines ending in CR LF:
-                                         entry n is the number of words of file n (0 for 1-3 and 22),
-                                         unless counts ({entry: int}) says otherwise. missing: names
-                                         not to write; extra ({name: bytes}) written as given, last.
+                                         records, in order). Entry n of "slovar.nnn" is the number of
+                                         words of file n (0 for 1-3 and 22), unless counts ({entry: int})
+                                         says otherwise. missing: names not to write; extra ({name:
+                                         bytes}) written as given, last.
+    data_file_states(directory)          what each "slovar.*" there is, to compare before and after a
+                                         run: a file by its permissions, size, modification time and
+                                         bytes, a directory by its entries, a link by its target.
     read_printer(directory)              the bytes of "LPT1" there, or None when there is none.
     locale_environment(name)             LANG/LC_ALL (and LOCPATH when the locale had to be built with
                                          localedef) for a locale name such as "C.UTF-8", "C" or
@@ -21,12 +46,16 @@ Directories and data
                                          (plain ASCII is shown as UTF-8).
 
 A session at a terminal
-    Session(directory, locale="C.UTF-8", env=None, term="xterm", args=())
-        starts the program with args in directory, in a new 80x25 pseudo-terminal that is its controlling
-        terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value of None
-        removes a variable). Use it as a context manager: leaving it kills a program still running.
+    Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, open_files=None, user=None,
+            args=())
+        starts the program (or binary) with args in directory, in a new 80x25 pseudo-terminal that is its
+        controlling terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value
+        of None removes a variable); open_files limits its descriptors, user (a pwd entry) is who runs
+        it. Use it as a context manager: leaving it kills a program still running.
     .type(text)           types text (encoded for the locale) and presses Enter.
     .send(data)           sends raw bytes, e.g. b"\\x03" for Ctrl-C, b"\\x04" for Ctrl-D.
+    .follow(steps)        for each (shown, line): waits for shown (unless None), then types line (a str),
+                          sends it with Enter (bytes, as they are), or nothing (None).
     .wait_for(text, timeout=DEFAULT_TIMEOUT)
                           waits until the screen shows text after the end of the last text waited
                           for; fails the test with the screen so far when it does not come.
@@ -34,17 +63,25 @@ A session at a terminal
                           waits for the program to end and returns its status: the exit code, or
                           minus the signal that killed it; fails the test when it does not end.
     .signal(number)       sends the program a signal.
+    .pid                  the program's process id.
     .output / .text       everything the screen got so far, as bytes and decoded for the locale.
     .dialogue             .text without colour changes, every line end as CR LF (the terminal turns
                           the program's CR LF into CR CR LF, the echo of Enter is CR LF): the
                           prompts, the echo of what was typed and the program's text, in order.
     .settings()           the terminal's `stty -g` now (after the end: as the program left it).
     .settings_before      the terminal's `stty -g` before the program started.
+    .pending_input        after the end: what was typed and is still in the terminal's input queue,
+                          whole lines and a line begun alike; a shell started next would read it.
+    END_SIGNALS           the signals that end the program at once, the terminal put back first.
 
 A session on pipes
     run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT, args=())
         runs the program with args and data as its standard input, standard output a pipe; returns
         (status, output bytes).
+
+Reading a descriptor
+    read_some(fd)         what a non-blocking descriptor holds now: b"" when nothing is there or it has
+                          ended.
 
 Timeouts only guard against a program that hangs; they are generous, since the tests run in
 parallel on busy machines, and no test measures time.
@@ -55,11 +92,14 @@ import contextlib
 import errno
 import fcntl
 import functools
+import hashlib
 import os
 import re
+import resource
 import select
 import shutil
 import signal
+import stat
 import struct
 import subprocess
 import tempfile
@@ -72,6 +112,7 @@ RECORD_SIZE = 40
 FIRST_LENGTH, LAST_LENGTH = 4, 21
 COUNT_ENTRIES = 22
 ROWS, COLUMNS = 25, 80
+END_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
 _COLOUR_CHANGE = re.compile("\x1b\\[[0-9;]*m")
 
 
@@ -80,6 +121,10 @@ def program():
     if not path:
         raise RuntimeError("SLOVAR_BIN must name the slovar binary (ctest sets it)")
     return path
+
+
+def dictionary_tool():
+    return os.environ.get("SLOVAR_DICT_BIN", "slovar-dict")
 
 
 @contextlib.contextmanager
@@ -95,19 +140,47 @@ def record(word):
     return bytes([len(encoded)]) + encoded + bytes(RECORD_SIZE - 1 - len(encoded))
 
 
+def index_bytes(entries):
+    def line(value):
+        return value if isinstance(value, bytes) else b"%d" % value
+    return b"".join(line(entries.get(entry, 0)) + b"\r\n" for entry in range(1, COUNT_ENTRIES + 1))
+
+
 def write_dictionary(directory, words=None, counts=None, missing=(), extra=None):
     words = words or {}
     table = {entry: len(words.get(entry, ())) for entry in range(1, COUNT_ENTRIES + 1)}
     table.update(counts or {})
     files = {"slovar.%d" % length: b"".join(record(w) for w in words.get(length, ()))
              for length in range(FIRST_LENGTH, LAST_LENGTH + 1)}
-    files["slovar.nnn"] = b"".join(b"%d\r\n" % table[entry] for entry in range(1, COUNT_ENTRIES + 1))
+    files["slovar.nnn"] = index_bytes(table)
     for name in missing:
         files.pop(name)
     files.update(extra or {})
     for name, contents in files.items():
         with open(os.path.join(directory, name), "wb") as f:
             f.write(contents)
+
+
+def data_file_states(directory):
+    """What each data file of the directory is: a file by its permissions, size, modification time and
+    the hash of its bytes; a directory by its entries; a link by its target; anything else by its mode."""
+    found = {}
+    for name in sorted(os.listdir(directory)):
+        if not name.startswith("slovar."):
+            continue
+        path = os.path.join(directory, name)
+        status = os.lstat(path)
+        if stat.S_ISREG(status.st_mode):
+            with open(path, "rb") as f:
+                digest = hashlib.sha256(f.read()).hexdigest()
+            found[name] = ("file", status.st_mode, status.st_size, status.st_mtime_ns, digest)
+        elif stat.S_ISDIR(status.st_mode):
+            found[name] = ("directory", status.st_mode, tuple(sorted(os.listdir(path))))
+        elif stat.S_ISLNK(status.st_mode):
+            found[name] = ("link", os.readlink(path))
+        else:
+            found[name] = ("other", status.st_mode)
+    return found
 
 
 def read_printer(directory):
@@ -189,6 +262,18 @@ def _status(wait_status):
     return os.WEXITSTATUS(wait_status)
 
 
+def read_some(fd):
+    try:
+        return os.read(fd, 65536)
+    except BlockingIOError:
+        return b""
+    except OSError as error:
+        # A pseudo-terminal whose other side is closed has ended.
+        if error.errno == errno.EIO:
+            return b""
+        raise
+
+
 def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT, args=()):
     finished = subprocess.run([program(), *args], input=data, stdout=subprocess.PIPE, cwd=directory,
                               env=_environment(locale, env), timeout=timeout)
@@ -196,23 +281,34 @@ def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEO
 
 
 class Session:
-    def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", args=()):
+    def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", binary=None, open_files=None,
+                 user=None, args=()):
         self.codec = screen_codec(locale)
         self.output = b""
         self._seen = 0
         self._status = None
         self._settings_after = None
+        self._pending_input = None
         environment = _environment(locale, env, term)
         self._controller, self._terminal = os.openpty()
         fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         self.settings_before = self.settings()
-        argv = [program(), *args]
+        argv = [binary or program(), *args]
         self._pid = os.fork()
         if self._pid == 0:
-            self._become_program(directory, argv, environment)
+            self._become_program(directory, argv, environment, open_files, user)
         os.set_blocking(self._controller, False)
 
-    def _become_program(self, directory, argv, environment):
+    def _become_program(self, directory, argv, environment, open_files, user):
+        try:
+            if open_files is not None:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
+            if user is not None:
+                os.setgroups([])
+                os.setresgid(user.pw_gid, user.pw_gid, user.pw_gid)
+                os.setresuid(user.pw_uid, user.pw_uid, user.pw_uid)
+        except BaseException:
+            os._exit(126)
         try:
             os.setsid()
             fcntl.ioctl(self._terminal, termios.TIOCSCTTY, 0)
@@ -239,12 +335,22 @@ class Session:
         return False
 
     @property
+    def pid(self):
+        return self._pid
+
+    @property
     def text(self):
         return self.output.decode(self.codec, errors="replace")
 
     @property
     def dialogue(self):
         return _COLOUR_CHANGE.sub("", self.text).replace("\r\r\n", "\r\n")
+
+    @property
+    def pending_input(self):
+        if self._pending_input is None:
+            raise AssertionError("the program has not ended yet")
+        return self._pending_input
 
     def settings(self):
         if self._settings_after is not None:
@@ -267,6 +373,17 @@ class Session:
                     pass
             if not readable and not writable:
                 raise AssertionError("the terminal takes no input; screen so far:\n" + self.text)
+
+    def follow(self, steps):
+        """Waits for each text and answers it with its line (str as typed, bytes sent as they are, None
+        not at all)."""
+        for shown, line in steps:
+            if shown is not None:
+                self.wait_for(shown)
+            if isinstance(line, bytes):
+                self.send(line + b"\r")
+            elif line is not None:
+                self.type(line)
 
     def signal(self, number):
         os.kill(self._pid, number)
@@ -303,40 +420,30 @@ class Session:
             return
         self._status = _status(wait_status)
         self._settings_after = self.settings()
+        self._pending_input = self._take_pending_input()
         # With the last descriptor of the terminal closed, the screen reads to its very end, then EIO.
         os.close(self._terminal)
         self._terminal = -1
         while select.select([self._controller], [], [], DEFAULT_TIMEOUT)[0] and self._read():
             pass
 
+    def _take_pending_input(self):
+        # Out of canonical mode a line not yet ended can be read too; nothing waits for more.
+        attributes = termios.tcgetattr(self._terminal)
+        attributes[3] &= ~termios.ICANON
+        attributes[6][termios.VMIN] = 0
+        attributes[6][termios.VTIME] = 0
+        termios.tcsetattr(self._terminal, termios.TCSANOW, attributes)
+        os.set_blocking(self._terminal, False)
+        pending = b""
+        while chunk := read_some(self._terminal):
+            pending += chunk
+        return pending
+
     def _read(self):
-        try:
-            chunk = os.read(self._controller, 65536)
-        except BlockingIOError:
-            return False
-        except OSError as error:
-            if error.errno == errno.EIO:
-                return False
-            raise
+        chunk = read_some(self._controller)
         self.output += chunk
         return bool(chunk)
-
-
-MENU_PROMPT = "Выбран код................ "
-
-
-class DictionaryCase(unittest.TestCase):
-    """A test over a dictionary fixture of its own, played in a fresh directory."""
-
-    def fixture(self, words, **options):
-        """A fresh directory holding the dictionary of words; the program runs there."""
-        self.directory = self.enterContext(scratch_directory())
-        write_dictionary(self.directory, words, **options)
-
-    def start(self):
-        session = self.enterContext(Session(self.directory))
-        session.wait_for(MENU_PROMPT)
-        return session
 
 
 class _Deadline:

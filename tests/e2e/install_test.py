@@ -1,7 +1,6 @@
 """The installed program: `cmake --install` into a temporary prefix, which is then moved, the tree it
 holds, its man pages, and base words played through the installed launcher from fresh home folders."""
 
-import collections
 import gzip
 import os
 import re
@@ -9,15 +8,13 @@ import shutil
 import subprocess
 import tempfile
 import unittest
-from unittest import mock
 
 import harness
+from screens import MENU_PROMPT
+from scripts import game
+from walk_model import cp866, heading, spells
 
-MENU_PROMPT = "Выбран код................ "
-PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
-BASE_WORD_PROMPT = "БАЗОВОЕ слово "
 BASE_WORD = "слон"
-CRLF = b"\r\n"
 # Where the launcher keeps the player's files, under the home folder.
 PLAYER_FOLDER = os.path.join(".local", "share", "slovar")
 DICTIONARY_FILES = ["slovar.%d" % n for n in range(4, 22)] + ["slovar.nnn"]
@@ -49,12 +46,6 @@ def dictionary_words(path):
     """The words of a word list that a dictionary built from it holds."""
     with open(path, encoding="utf-8") as f:
         return {word for word in (line.strip().lower() for line in f) if 4 <= len(word) <= 21}
-
-
-def spelled_from(base, words):
-    """The words that the letters of base spell, each letter used at most once."""
-    letters = collections.Counter(base)
-    return [w for w in words if not collections.Counter(w) - letters]
 
 
 def rendered_page(path):
@@ -114,8 +105,8 @@ class InstallTest(unittest.TestCase):
 
     def session(self):
         """The installed launcher in a pseudo-terminal, with the fresh home folder and no XDG_DATA_HOME."""
-        with mock.patch.dict(os.environ, {"SLOVAR_BIN": self.launcher}):
-            return self.enterContext(harness.Session(self.elsewhere, env={"HOME": self.home, "XDG_DATA_HOME": None}))
+        return self.enterContext(harness.Session(self.elsewhere, env={"HOME": self.home, "XDG_DATA_HOME": None},
+                                                 binary=self.launcher))
 
     def run_launcher(self, *arguments, data=b"", **variables):
         environment = dict(os.environ, HOME=self.home, LC_ALL="C.UTF-8")
@@ -138,11 +129,11 @@ class InstallTest(unittest.TestCase):
         return checked.stdout
 
     def assertListing(self, printed, base_word):
-        heading = CRLF * 2 + (BASE_WORD_PROMPT + base_word).encode("cp866") + CRLF * 2
-        self.assertTrue(printed.startswith(heading), printed[:80])
+        listing_heading = heading(cp866(base_word))
+        self.assertTrue(printed.startswith(listing_heading), printed[:80])
         self.assertNotRegex(printed, rb"[^\r]\n", "every line of the printer ends in CR LF")
-        words = printed[len(heading):].decode("cp866").split()
-        expected = spelled_from(base_word, dictionary_words(source_path("data", "words.txt")))
+        words = printed[len(listing_heading):].decode("cp866").split()
+        expected = [w for w in dictionary_words(source_path("data", "words.txt")) if spells(base_word, w)]
         self.assertIn(base_word, expected)
         self.assertEqual(sorted(words), sorted(expected))
 
@@ -234,19 +225,7 @@ class InstallTest(unittest.TestCase):
     def test_launcher_plays_a_base_word_from_a_fresh_home(self):
         session = self.session()
         session.wait_for("slovar-play: building the dictionary in " + self.player)
-        session.wait_for(MENU_PROMPT)
-        session.type("1")
-        session.wait_for(PRINTER_PROMPT)
-        session.type("")
-        session.type("")
-        session.wait_for(BASE_WORD_PROMPT)
-        session.type(BASE_WORD)
-        session.type("")
-        session.type("")
-        session.wait_for(BASE_WORD_PROMPT)
-        session.type("")
-        session.wait_for(MENU_PROMPT)
-        session.type("0")
+        session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
         self.assertEqual(session.wait_exit(), 0, session.text)
 
         self.assertDictionaryBuilt()

@@ -3,43 +3,29 @@ out leaves the terminal as it was found."""
 
 import os
 import select
-import signal
 import subprocess
 import unittest
 
 import harness
+from program_case import ProgramTestCase
+import screens
+from screens import BASE_WORD_PROMPT, MENU_PROMPT, MENU_ROWS, PRINTER_PROMPT
 
-MENU_ROWS = ("Игра в слова ...................1", "Распределение по буквам ........2")
-PROMPT = "Выбран код................ "
-CLEAR = b"\x1b[H\x1b[2J"
+CLEAR = screens.CLEAR.encode()
 BOLD, NORMAL, RESET = b"\x1b[1;39m", b"\x1b[22;39m", b"\x1b[0m"
-PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
-BASE_WORD_PROMPT = "БАЗОВОЕ слово "
 WORDS = {4: ["торт", "сорт", "трос"], 5: ["ротор"]}
 
 
-class TerminalTest(unittest.TestCase):
+class TerminalTest(ProgramTestCase):
     def setUp(self):
-        self.directory = self.enterContext(harness.scratch_directory())
-        harness.write_dictionary(self.directory, WORDS)
-
-    def start(self, **options):
-        return self.enterContext(harness.Session(self.directory, **options))
-
-    def at_menu(self, **options):
-        session = self.start(**options)
-        for text in MENU_ROWS + (PROMPT,):
-            session.wait_for(text)
-        return session
+        super().setUp()
+        self.write(WORDS)
 
     def at_printer_prompt(self, **options):
         session = self.at_menu(**options)
         session.type("1")
         session.wait_for(PRINTER_PROMPT)
         return session
-
-    def assertTerminalRestored(self, session):
-        self.assertEqual(session.settings(), session.settings_before)
 
     # What the screen shows.
 
@@ -63,9 +49,9 @@ class TerminalTest(unittest.TestCase):
         self.assertNotIn(MENU_ROWS[0].encode("utf-8"), session.output)
 
     def test_pipe_gets_the_text_alone(self):
-        status, output = harness.run_piped(self.directory, b"1\n\n\n\n0\n")
+        status, output = self.piped(b"1\n\n\n\n0\n")
         self.assertEqual(status, 0)
-        self.assertIn(("\r\n".join(MENU_ROWS) + "\r\n\r\n" + PROMPT).encode(), output)
+        self.assertIn(("\r\n".join(MENU_ROWS) + "\r\n\r\n" + MENU_PROMPT).encode(), output)
         self.assertIn(PRINTER_PROMPT.encode(), output)
         self.assertNotIn(b"\x1b", output)
 
@@ -125,7 +111,7 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(session.wait_exit(), 0)
 
     def test_ten_thousand_character_line_on_a_pipe(self):
-        status, output = harness.run_piped(self.directory, b" " * 126 + b"x" * 9874 + b"\n0\n")
+        status, output = self.piped(b" " * 126 + b"x" * 9874 + b"\n0\n")
         self.assertEqual(status, 0)
         self.assertNotIn(b"Runtime error", output)
 
@@ -148,18 +134,20 @@ class TerminalTest(unittest.TestCase):
         self.assertTrue(session.output.endswith(RESET), session.output[-40:])
         self.assertTerminalRestored(session)
 
-    def test_sigterm_restores_the_terminal(self):
-        session = self.at_printer_prompt()
-        session.signal(signal.SIGTERM)
-        self.assertEqual(session.wait_exit(), -signal.SIGTERM)
-        self.assertTrue(session.output.endswith(RESET), session.output[-40:])
-        self.assertTerminalRestored(session)
-
-    def test_sighup_restores_the_terminal(self):
-        session = self.at_menu()
-        session.signal(signal.SIGHUP)
-        self.assertEqual(session.wait_exit(), -signal.SIGHUP)
-        self.assertTerminalRestored(session)
+    def test_end_signals_restore_the_terminal(self):
+        # At the printer prompt the highlight has been set, and is reset on the way out too.
+        places = [("the menu", self.at_menu, False), ("the printer prompt", self.at_printer_prompt, True)]
+        for number in harness.END_SIGNALS:
+            for place, start, highlighted in places:
+                with self.subTest(number.name, at=place), self.case():
+                    self.write(WORDS)
+                    session = start()
+                    session.signal(number)
+                    self.assertEqual(session.wait_exit(), -number)
+                    if highlighted:
+                        self.assertTrue(session.output.endswith(RESET), session.output[-40:])
+                    self.assertNotIn("Runtime error", session.text)
+                    self.assertTerminalRestored(session)
 
     def test_end_of_input_at_the_terminal_is_the_normal_end(self):
         session = self.at_menu()
@@ -171,9 +159,9 @@ class TerminalTest(unittest.TestCase):
     def test_closed_pipe_is_the_normal_end(self):
         for typed in (b"", b"   \n", b"\n\n"):
             with self.subTest(typed=typed):
-                status, output = harness.run_piped(self.directory, typed)
+                status, output = self.piped(typed)
                 self.assertEqual(status, 0)
-                self.assertIn(PROMPT.encode(), output)
+                self.assertIn(MENU_PROMPT.encode(), output)
                 self.assertNotIn(b"Runtime error", output)
 
     # The printer.

@@ -1,22 +1,14 @@
 """The word game played at a terminal: the dialogue on the screen and the listing in LPT1, byte for byte."""
 
-import collections
 import os
-import re
 import subprocess
 import unittest
 
 import harness
-
-CLEAR = "\x1b[H\x1b[2J"
-MENU_PROMPT = harness.MENU_PROMPT
-MENU = CLEAR + ("Игра в слова ...................1\r\n"
-                "Распределение по буквам ........2\r\n"
-                "\r\n") + MENU_PROMPT
-PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
-# The printer prompt with its line end as the terminal passes it on: typing waits for all of it.
-PRINTER_PROMPT_LINE = PRINTER_PROMPT + "\r\r\n"
-BASE_WORD_PROMPT = "БАЗОВОЕ слово "
+from program_case import ProgramTestCase
+from screens import BASE_WORD_PROMPT, CLEAR, MENU, MENU_PROMPT, PRINTER_PROMPT, PRINTER_PROMPT_LINE, stopped_after
+from scripts import TO_BASE_WORD, game
+from walk_model import spells
 
 # Several files; words that can and cannot be spelled; 8 hits in slovar.4 and 10 in slovar.5 for
 # "перестройка"; ё against е (осётр, осетр); a capital (Трос); a file whose words all fail (slovar.7).
@@ -58,39 +50,14 @@ LISTINGS = (
 ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
 
 
-class WordGameTest(harness.DictionaryCase):
-    def enter_game(self, session):
-        """Menu code 1, Enter at the printer prompt, Enter on the empty screen: the base-word prompt."""
-        session.type("1")
-        session.wait_for(PRINTER_PROMPT_LINE)
-        session.type("")
-        session.wait_for(CLEAR)
-        session.type("")
-        session.wait_for(BASE_WORD_PROMPT)
-
+class WordGameTest(ProgramTestCase):
     def play(self, *base_words):
         """A listing for each base word in turn, then the empty base word and code 0; the printer's
         bytes."""
         session = self.start()
-        self.enter_game(session)
-        for base_word in base_words:
-            session.type(base_word)
-            session.type("")
-            session.wait_for(CLEAR)
-            session.type("")
-            session.wait_for(BASE_WORD_PROMPT)
-        session.type("")
-        session.wait_for(MENU_PROMPT)
-        session.type("0")
+        session.follow(game(*base_words) + [(MENU_PROMPT, "0")])
         self.assertEqual(session.wait_exit(), 0, session.dialogue)
         return harness.read_printer(self.directory)
-
-    def assertStoppedWith(self, session, number, shown_before):
-        """The program ended with status number, its run-time error message last on the screen, right
-        after shown_before."""
-        self.assertEqual(session.wait_exit(), number, session.dialogue)
-        self.assertRegex(session.dialogue, re.escape(shown_before)
-                         + r"Runtime error %03d at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z" % number)
 
     # Two base words in a row, as a player goes.
 
@@ -101,35 +68,34 @@ class WordGameTest(harness.DictionaryCase):
             "text before each Enter": ("1 трос", "кора", "сорт", "репа", "пора", "спорт 2", "трек"),
         }
         for name, (code, *typed) in cases.items():
-            with self.subTest(name):
-                self.fixture(WORDS)
-                with harness.Session(self.directory) as session:
-                    session.wait_for(MENU_PROMPT)
-                    session.type(code)
-                    session.wait_for(PRINTER_PROMPT_LINE)
-                    session.type(typed[0])                 # the printer is on
-                    session.wait_for(CLEAR)
-                    session.type(typed[1])                 # on the empty screen
-                    session.wait_for(BASE_WORD_PROMPT)
-                    session.type(FIRST_BASE_WORD)
-                    session.type(typed[2])                 # on the old screen, after the listing
-                    session.wait_for(CLEAR)
-                    session.type(typed[3])                 # on the empty screen
-                    session.wait_for(BASE_WORD_PROMPT)
-                    session.type(SECOND_BASE_WORD)
-                    session.type(typed[4])
-                    session.wait_for(CLEAR)
-                    session.type(typed[5])
-                    session.wait_for(BASE_WORD_PROMPT)
-                    session.type("")                       # back to the menu
-                    session.wait_for(MENU_PROMPT)
-                    session.type("0")
-                    self.assertEqual(session.wait_exit(), 0, session.dialogue)
-                    dialogue = session.dialogue
-
+            with self.subTest(name), self.case():
+                self.write(WORDS)
+                session = self.start()
+                session.wait_for(MENU_PROMPT)
+                session.type(code)
+                session.wait_for(PRINTER_PROMPT_LINE)
+                session.type(typed[0])                 # the printer is on
+                session.wait_for(CLEAR)
+                session.type(typed[1])                 # on the empty screen
+                session.wait_for(BASE_WORD_PROMPT)
+                session.type(FIRST_BASE_WORD)
+                session.type(typed[2])                 # on the old screen, after the listing
+                session.wait_for(CLEAR)
+                session.type(typed[3])                 # on the empty screen
+                session.wait_for(BASE_WORD_PROMPT)
+                session.type(SECOND_BASE_WORD)
+                session.type(typed[4])
+                session.wait_for(CLEAR)
+                session.type(typed[5])
+                session.wait_for(BASE_WORD_PROMPT)
+                session.type("")                       # back to the menu
+                session.wait_for(MENU_PROMPT)
+                session.type("0")
+                self.assertEqual(session.wait_exit(), 0, session.dialogue)
+                dialogue = session.dialogue
                 self.assertEqual(harness.read_printer(self.directory), LISTINGS)
-                game = dialogue[dialogue.index(PRINTER_PROMPT):]
-                self.assertEqual(game,
+                shown = dialogue[dialogue.index(PRINTER_PROMPT):]
+                self.assertEqual(shown,
                                  PRINTER_PROMPT + "\r\n" + typed[0] + "\r\n"
                                  # The prompt comes only after the Enter on the empty screen.
                                  + CLEAR + typed[1] + "\r\n"
@@ -160,25 +126,20 @@ class WordGameTest(harness.DictionaryCase):
              "\r\n\r\nБАЗОВОЕ слово ммаа\r\n\r\nмама амам \r\n\r\n"),
         ]
         for name, words, base_word, listing in cases:
-            with self.subTest(name):
-                self.fixture(words)
+            with self.subTest(name), self.case():
+                self.write(words)
                 self.assertEqual(self.play(base_word), listing.encode("cp866"))
 
     # The bundled dictionary.
 
     def test_bundled_dictionary_lists_every_word_the_base_word_spells(self):
-        self.directory = self.enterContext(harness.scratch_directory())
         source = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "data", "words.txt")
-        built = subprocess.run([os.environ["SLOVAR_DICT_BIN"], "build", "-o", self.directory, source],
+        built = subprocess.run([harness.dictionary_tool(), "build", "-o", self.directory, source],
                                capture_output=True, timeout=harness.DEFAULT_TIMEOUT)
         self.assertEqual(built.returncode, 0, built.stderr.decode(errors="replace"))
         with open(source, encoding="utf-8") as f:
             listed = {line.strip().lower() for line in f}
         kept = [w for w in listed if 4 <= len(w) <= 21 and all(c in ALPHABET for c in w)]
-
-        def spells(base_word, word):
-            letters = collections.Counter(base_word)
-            return all(letters[letter] >= times for letter, times in collections.Counter(word).items())
 
         def in_file_order(words):
             return sorted(words, key=lambda w: (len(w), [ALPHABET.index(c) for c in w]))
@@ -219,11 +180,11 @@ class WordGameTest(harness.DictionaryCase):
     def test_missing_file_mid_listing_stops_with_002_after_the_files_before_it(self):
         base_word = "абвгдежзийклмнопрстуф"
         words = {n: [base_word[:n], "я" + base_word[1:n]] for n in range(4, 22)}
-        self.fixture(words, missing=("slovar.13",))
+        self.write(words, missing=("slovar.13",))
         session = self.start()
-        self.enter_game(session)
-        session.type(base_word)
-        self.assertStoppedWith(session, 2, BASE_WORD_PROMPT + base_word + "\r\n")
+        session.follow(TO_BASE_WORD + [(BASE_WORD_PROMPT, base_word)])
+        self.assertEqual(session.wait_exit(), 2, session.dialogue)
+        self.assertRegex(session.dialogue, stopped_after(BASE_WORD_PROMPT + base_word + "\r\n", 2))
         self.assertEqual(harness.read_printer(self.directory), (
             "\r\n\r\nБАЗОВОЕ слово абвгдежзийклмнопрстуф\r\n\r\n"
             "абвг \r\n\r\n"
