@@ -28,21 +28,8 @@ PREFIX_NAME = "installed prefix"
 HOME_NAME = "home of d'Artagnan"
 
 
-def build_directory():
-    return os.path.dirname(os.environ["SLOVAR_BIN"])
-
-
 def source_path(*parts):
     return os.path.join(os.environ["SLOVAR_SOURCE_DIR"], *parts)
-
-
-def cmake_command():
-    """The cmake of the build folder, as its cache names it."""
-    with open(os.path.join(build_directory(), "CMakeCache.txt"), encoding="utf-8") as cache:
-        for line in cache:
-            if line.startswith("CMAKE_COMMAND:"):
-                return line.split("=", 1)[1].strip()
-    return "cmake"
 
 
 def dictionary_words(path):
@@ -83,8 +70,8 @@ class InstallTest(unittest.TestCase):
         staged = os.path.join(cls.scratch.name, "staged")
         environment = dict(os.environ)
         environment.pop("DESTDIR", None)
-        installed = subprocess.run([cmake_command(), "--install", build_directory(), "--prefix", staged],
-                                   capture_output=True, text=True, env=environment)
+        installed = subprocess.run([os.environ["SLOVAR_CMAKE"], "--install", os.environ["SLOVAR_BUILD_DIR"], "--prefix",
+                                    staged], capture_output=True, text=True, env=environment)
         if installed.returncode != 0:
             cls.scratch.cleanup()
             raise AssertionError("cmake --install failed:\n" + installed.stdout + installed.stderr)
