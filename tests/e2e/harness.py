@@ -19,6 +19,11 @@ Directories and data
                                          "ru_RU.KOI8-R"; raises unittest.SkipTest when it cannot be had.
     screen_codec(name)                   the Python codec of what the program shows in that locale
                                          (plain ASCII is shown as UTF-8).
+    runtime_error_explanation(number)    the line the launchers add after a runtime error: "error NNN:
+                                         meaning; what to do", from the table data/runtime-errors.tsv
+                                         of the sources (SLOVAR_SOURCE_DIR), names without backquotes.
+    after_runtime_error(text, number)    the text after the game's message "Runtime error NNN at
+                                         XXXX:XXXX." and its CR LF, or None when it is not there.
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm")
@@ -165,6 +170,22 @@ def locale_environment(name):
 def screen_codec(name):
     _, _, charset = name.partition(".")
     return codecs.lookup(charset or "utf-8").name
+
+
+def runtime_error_explanation(number):
+    table = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "data", "runtime-errors.tsv")
+    with open(table, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == str(number):
+                meaning, remedy = (field.replace("`", "") for field in fields[1:])
+                return "error %03d: %s; %s" % (number, meaning, remedy)
+    raise KeyError("no runtime error %d in %s" % (number, table))
+
+
+def after_runtime_error(text, number):
+    message = re.search(r"Runtime error %03d at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n" % number, text)
+    return text[message.end():] if message else None
 
 
 def _environment(locale, env, term=None):
