@@ -24,6 +24,11 @@ Directories and data
                                          of the sources (SLOVAR_SOURCE_DIR), names without backquotes.
     after_runtime_error(text, number)    the text after the game's message "Runtime error NNN at
                                          XXXX:XXXX." and its CR LF, or None when it is not there.
+    check_explained_typed_stop(test, session)
+                                         in a session of a launcher (slovar-play, ./play) at the menu:
+                                         types text that is no number and checks the stop: status 106,
+                                         the game's message, the explanation on the next line, then the
+                                         launcher's note on the printer file.
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm")
@@ -186,6 +191,16 @@ def runtime_error_explanation(number):
 def after_runtime_error(text, number):
     message = re.search(r"Runtime error %03d at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n" % number, text)
     return text[message.end():] if message else None
+
+
+def check_explained_typed_stop(test, session):
+    session.wait_for(MENU_PROMPT)
+    session.type("abc")
+    test.assertEqual(session.wait_exit(), 106, session.text)
+    after = after_runtime_error(session.dialogue, 106)
+    test.assertIsNotNone(after, session.dialogue)
+    test.assertTrue(after.startswith(runtime_error_explanation(106) + "\r\n"), after)
+    test.assertIn("The printer output is in ", after)
 
 
 def _environment(locale, env, term=None):

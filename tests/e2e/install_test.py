@@ -302,14 +302,7 @@ class InstallTest(unittest.TestCase):
                 self.assertIn(b"The printer output is in ", played.stdout)
 
     def test_launcher_explains_a_typed_error_below_the_message_at_the_terminal(self):
-        session = self.session()
-        session.wait_for(MENU_PROMPT)
-        session.type("abc")
-        self.assertEqual(session.wait_exit(), 106, session.text)
-        after = harness.after_runtime_error(session.dialogue, 106)
-        self.assertIsNotNone(after, session.dialogue)
-        self.assertTrue(after.startswith(harness.runtime_error_explanation(106) + "\r\n"), after)
-        self.assertIn("The printer output is in ", after)
+        harness.check_explained_typed_stop(self, self.session())
 
     def test_launcher_stops_when_the_dictionary_cannot_be_built(self):
         os.makedirs(os.path.dirname(self.player))
@@ -340,7 +333,7 @@ class InstallTest(unittest.TestCase):
         tool = subprocess.run([self.installed("bin", "slovar-dict"), "--version"], capture_output=True, text=True)
         version = tool.stdout.split()[1]
         shown = self.run_launcher("--version")
-        self.assertEqual((shown.returncode, shown.stdout, shown.stderr), (0, b"slovar-play %s\n" % version.encode(), b""))
+        self.assertEqual((shown.returncode, shown.stdout.decode(), shown.stderr), (0, "slovar-play %s\n" % version, b""))
         self.assertEqual(os.listdir(self.home), [])
 
     def test_launcher_wrong_arguments_give_a_short_usage_and_touch_nothing(self):

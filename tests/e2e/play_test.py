@@ -15,14 +15,7 @@ class PlayTest(unittest.TestCase):
             return self.enterContext(harness.Session(self.enterContext(harness.scratch_directory())))
 
     def test_a_runtime_error_is_explained_below_the_message(self):
-        session = self.session()
-        session.wait_for(harness.MENU_PROMPT)
-        session.type("abc")
-        self.assertEqual(session.wait_exit(), 106, session.text)
-        after = harness.after_runtime_error(session.dialogue, 106)
-        self.assertIsNotNone(after, session.dialogue)
-        self.assertTrue(after.startswith(harness.runtime_error_explanation(106) + "\r\n"), after)
-        self.assertIn("The printer output is in ", after)
+        harness.check_explained_typed_stop(self, self.session())
 
     def test_the_normal_end_is_not_explained(self):
         session = self.session()

@@ -70,7 +70,8 @@ class ScratchCopyTest(unittest.TestCase):
         self.edit_table("\tread fault\t", "\tthe disk could not be read\t")
         checked = run(self.root, "--check")
         self.assertEqual(checked.returncode, 1)
-        self.assertEqual(checked.stdout, "README.md differs from the table\npackaging/slovar.6 differs from the table\n")
+        self.assertEqual(checked.stdout.splitlines(),
+                         ["README.md differs from the table", "packaging/slovar.6 differs from the table"])
         self.assertIn("read fault", (self.root / "README.md").read_text(encoding="utf-8"), "--check writes nothing")
 
         updated = run(self.root)
@@ -80,7 +81,8 @@ class ScratchCopyTest(unittest.TestCase):
         readme = (self.root / "README.md").read_text(encoding="utf-8")
         self.assertIn("| 161 | the disk could not be read |", readme)
         self.assertNotIn("| read fault |", readme)
-        self.assertIn("\nThe disk could not be read.\n", (self.root / "packaging" / "slovar.6").read_text(encoding="utf-8"))
+        page = (self.root / "packaging" / "slovar.6").read_text(encoding="utf-8")
+        self.assertIn(".B 161\nThe disk could not be read.\n", page)
 
     def test_a_new_status_is_added_and_the_text_around_the_table_kept(self):
         markers = {pathlib.Path(path).relative_to(tables.ROOT): (begin, end)
@@ -136,6 +138,7 @@ class RenderingTest(unittest.TestCase):
             ("`ulimit -n` helps", "\\fBulimit \\-n\\fR helps."),  # a name stays as it is typed
             (".nnn is bad", "\\&.nnn is bad."),
             ("a \\ b", "A \\e b."),
+            ("x " * 50 + ". y", "X " + "x " * 48 + "x\n\\&. y."),  # a long one wrapped, no line a request
         ]
         for text, expected in cases:
             with self.subTest(text):
