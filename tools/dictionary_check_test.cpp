@@ -118,7 +118,8 @@ TEST(DictionaryCheckTest, ShowsTheFirstBadRecordsOfAFileAndCountsTheRest) {
   WriteSmallDictionary(folder.path());
   std::string records;
   for (int k = 0; k < 8; ++k)
-    records += std::string("\x06") + std::string(6, '\xA0') + std::string(33, '\0');  // 6 letters in slovar.7
+    // Appended piece by piece: g++ 12 under LTO reports an overflow in a sum of temporary strings (a false positive).
+    records.append(1, '\x06').append(6, '\xA0').append(33, '\0');  // 6 letters in slovar.7
   WriteFileBytes(folder / "slovar.7", records);
   SetCount(folder.path(), 7, 8);
 

@@ -19,8 +19,9 @@ std::string ToCp866(std::string_view utf8) {
 std::string Record(std::uint8_t length_byte, std::string_view bytes) {
   std::string record(kRecordSize, '\0');
   record[0] = static_cast<char>(length_byte);
-  record.replace(1, bytes.size(), bytes);
-  return record.substr(0, kRecordSize);
+  // Copied, not replaced: g++ 12 under LTO takes replace's growing path for an overflow (a false positive).
+  bytes.copy(record.data() + 1, kRecordSize - 1);
+  return record;
 }
 
 std::string Record(std::string_view cp866_word) {

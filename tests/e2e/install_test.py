@@ -19,27 +19,16 @@ BASE_WORD = "слон"
 PLAYER_FOLDER = os.path.join(".local", "share", "slovar")
 DICTIONARY_FILES = ["slovar.%d" % n for n in range(4, 22)] + ["slovar.nnn"]
 PROGRAMS = ("slovar", "slovar-dict", "slovar-play")
+# The launcher's parts beside the word list.
+DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash")
 MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man1/slovar-dict.1")
 # Blanks and a quote in every path: the launcher must quote them all.
 PREFIX_NAME = "installed prefix"
 HOME_NAME = "home of d'Artagnan"
 
 
-def build_directory():
-    return os.path.dirname(os.environ["SLOVAR_BIN"])
-
-
 def source_path(*parts):
     return os.path.join(os.environ["SLOVAR_SOURCE_DIR"], *parts)
-
-
-def cmake_command():
-    """The cmake of the build folder, as its cache names it."""
-    with open(os.path.join(build_directory(), "CMakeCache.txt"), encoding="utf-8") as cache:
-        for line in cache:
-            if line.startswith("CMAKE_COMMAND:"):
-                return line.split("=", 1)[1].strip()
-    return "cmake"
 
 
 def dictionary_words(path):
@@ -74,8 +63,8 @@ class InstallTest(unittest.TestCase):
         staged = os.path.join(cls.scratch.name, "staged")
         environment = dict(os.environ)
         environment.pop("DESTDIR", None)
-        installed = subprocess.run([cmake_command(), "--install", build_directory(), "--prefix", staged],
-                                   capture_output=True, text=True, env=environment)
+        installed = subprocess.run([os.environ["SLOVAR_CMAKE"], "--install", os.environ["SLOVAR_BUILD_DIR"], "--prefix",
+                                    staged], capture_output=True, text=True, env=environment)
         if installed.returncode != 0:
             cls.scratch.cleanup()
             raise AssertionError("cmake --install failed:\n" + installed.stdout + installed.stderr)
@@ -140,14 +129,17 @@ class InstallTest(unittest.TestCase):
     # The tree.
 
     def test_install_tree_holds_the_programs_the_word_list_and_the_man_pages(self):
+        # All three on the PATH of a user who installed into ~/.local.
         for name in PROGRAMS:
             path = self.installed("bin", name)
             self.assertTrue(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not an executable file")
-        with open(self.installed("share", "slovar", "words.txt"), "rb") as installed, \
-                open(source_path("data", "words.txt"), "rb") as source:
-            self.assertEqual(installed.read(), source.read())
+        for name, source in (("words.txt", "data"), ("runtime-errors.tsv", "data"),
+                             ("explain-runtime-error.bash", "packaging")):
+            with open(self.installed("share", "slovar", name), "rb") as installed, \
+                    open(source_path(source, name), "rb") as original:
+                self.assertEqual(installed.read(), original.read(), name)
         expected = {os.path.join("bin", name) for name in PROGRAMS}
-        expected.add(os.path.join("share", "slovar", "words.txt"))
+        expected.update(os.path.join("share", "slovar", name) for name in DATA_FILES)
         expected.update(os.path.relpath(self.installed_man_page(page), self.prefix) for page in MAN_PAGES)
         found = {os.path.relpath(os.path.join(folder, name), self.prefix)
                  for folder, _, names in os.walk(self.prefix) for name in names}
@@ -227,6 +219,7 @@ class InstallTest(unittest.TestCase):
         session.wait_for("slovar-play: building the dictionary in " + self.player)
         session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
         self.assertEqual(session.wait_exit(), 0, session.text)
+        self.assertNotRegex(session.text, r"\berror \d", "the normal end is no error")
 
         self.assertDictionaryBuilt()
         printed = self.printer_bytes()
@@ -267,14 +260,28 @@ class InstallTest(unittest.TestCase):
         self.assertDictionaryBuilt()
         self.assertEqual(os.listdir(self.home), ["data home"])
 
-    def test_launcher_exits_with_the_status_of_the_game(self):
-        # A word count that is not a number: the game stops with error 106 at the menu.
-        os.makedirs(self.player)
-        harness.write_dictionary(self.player, {4: [BASE_WORD]}, extra={"slovar.nnn": b"x\r\n"})
-        played = self.run_launcher(data=b"0\n")
-        self.assertEqual(played.returncode, 106, played.stdout)
-        self.assertIn(b"Runtime error 106 at ", played.stdout)
-        self.assertIn(b"The printer output is in ", played.stdout)
+    def test_launcher_exits_with_the_status_of_the_game_and_explains_it(self):
+        # Each stop over a dictionary of its own: the files left out or given, what is typed, the status.
+        cases = [
+            ("a word count that is not a number", (), {"slovar.nnn": b"x\r\n"}, b"0\n", 106),
+            ("a record file missing", ("slovar.12",), {}, b"2\n", 2),
+            ("a record file shorter than its count", (), {"slovar.5": b""}, b"1\n\n\n%s\n" % BASE_WORD.encode(), 100),
+            ("no word at all", (), {"slovar.4": b"", "slovar.nnn": b"0\r\n" * 22}, b"2\n", 200),
+        ]
+        for name, missing, extra, typed, status in cases:
+            with self.subTest(name):
+                shutil.rmtree(self.player, ignore_errors=True)
+                os.makedirs(self.player)
+                harness.write_dictionary(self.player, {4: [BASE_WORD], 5: ["салон"]}, missing=missing, extra=extra)
+                played = self.run_launcher(data=typed)
+                self.assertEqual(played.returncode, status, played.stdout)
+                # The game's own message as it is, and the one line after it.
+                self.assertIsNotNone(harness.after_runtime_error(played.stdout.decode(), status), played.stdout)
+                self.assertEqual(played.stderr.decode(), harness.runtime_error_explanation(status) + "\n")
+                self.assertIn(b"The printer output is in ", played.stdout)
+
+    def test_launcher_explains_a_typed_error_below_the_message_at_the_terminal(self):
+        harness.check_explained_typed_stop(self, self.session())
 
     def test_launcher_stops_when_the_dictionary_cannot_be_built(self):
         os.makedirs(os.path.dirname(self.player))
@@ -291,15 +298,32 @@ class InstallTest(unittest.TestCase):
         session.send(b"\x03")
         self.assertEqual(session.wait_exit(), 255, session.text)
         self.assertIn("The printer output is in %s;" % os.path.join(self.player, "LPT1"), session.text)
+        self.assertNotRegex(session.text, r"\berror \d", "Ctrl-C is no runtime error")
 
-    def test_launcher_help_and_wrong_arguments(self):
-        helped = self.run_launcher("--help")
-        self.assertEqual(helped.returncode, 0)
-        self.assertIn(b"--full", helped.stdout)
-        wrong = self.run_launcher("--fast")
-        self.assertEqual(wrong.returncode, 2)
-        self.assertIn(b"--fast", wrong.stderr)
-        self.assertEqual(os.listdir(self.home), [], "nothing is built for a wrong command line")
+    def test_launcher_help_and_version(self):
+        for option in ("--help", "-h"):
+            with self.subTest(option):
+                helped = self.run_launcher(option)
+                self.assertEqual((helped.returncode, helped.stderr), (0, b""))
+                self.assertTrue(helped.stdout.startswith(b"Usage: slovar-play [--full]\n"), helped.stdout)
+                for name in (b"--full", b"--help", b"--version"):
+                    self.assertIn(name, helped.stdout)
+        # The project's version, as the dictionary tool has it too.
+        tool = subprocess.run([self.installed("bin", "slovar-dict"), "--version"], capture_output=True, text=True)
+        version = tool.stdout.split()[1]
+        shown = self.run_launcher("--version")
+        self.assertEqual((shown.returncode, shown.stdout.decode(), shown.stderr), (0, "slovar-play %s\n" % version, b""))
+        self.assertEqual(os.listdir(self.home), [])
+
+    def test_launcher_wrong_arguments_give_a_short_usage_and_touch_nothing(self):
+        for arguments in (["--fast"], ["-x"], ["words"], ["--full", "--full=yes"], ["--version=2"], [""]):
+            with self.subTest(arguments=arguments):
+                wrong = self.run_launcher(*arguments)
+                self.assertEqual((wrong.returncode, wrong.stdout), (2, b""))
+                lines = wrong.stderr.decode().splitlines()
+                self.assertEqual(lines[0], "slovar-play: unknown argument '%s'" % arguments[-1])
+                self.assertEqual(lines[1:], ["Usage: slovar-play [--full]", "       slovar-play --help | --version"])
+                self.assertEqual(os.listdir(self.home), [], "nothing is opened or built for a wrong command line")
 
     def test_launcher_names_the_packages_for_the_full_dictionary_when_unmunch_is_missing(self):
         # A PATH that holds only what the launcher needs before it looks for unmunch.
