@@ -7,6 +7,7 @@
 
 #include "src/io/keyboard.h"
 #include "src/io/output_channel.h"
+#include "src/io/printer_channel.h"
 #include "src/io/text_input.h"
 #include "src/platform/platform.h"
 
@@ -14,17 +15,17 @@ namespace slovar {
 
 struct Channels {
   Channels(Console& console, PrinterDevice& printer_device)
-      : screen(console, pending_io_error),
-        printer(printer_device, pending_io_error),
-        keyboard_source(console),
+      : printer(printer_device, pending_io_error),
+        screen(console, pending_io_error, printer),
+        keyboard_source(console, printer),
         keyboard(keyboard_source, keyboard_buffer, pending_io_error) {}
   Channels(const Channels&) = delete;
   Channels& operator=(const Channels&) = delete;
 
   IoError pending_io_error = 0;
 
+  PrinterChannel printer;
   Screen screen;
-  OutputChannel printer;
   KeyboardSource keyboard_source;
   std::array<std::uint8_t, kKeyboardBufferSize> keyboard_buffer{};
   TextInput keyboard;

@@ -57,6 +57,15 @@ class PrinterDevice : public ByteSink {
  public:
   // Opens the device for writing, every byte passed on unchanged.
   virtual IoError Open() = 0;
+  // True once open on a regular file, whose bytes nobody watches arrive; false for a device, a FIFO or a
+  // terminal.
+  virtual bool IsRegularFile() const = 0;
+  // Write, telling how many of the bytes the device took, the ones before a failure included.
+  virtual IoError WriteCounted(Bytes bytes, std::size_t& taken) = 0;
+  IoError Write(Bytes bytes) final {
+    std::size_t taken = 0;
+    return WriteCounted(bytes, taken);
+  }
 };
 
 struct Platform {

@@ -161,8 +161,10 @@ TEST(WordListing, BaseWordOfBlanksListsWordsOfBlanks) {
 class WriteLog : public PrinterDevice {
  public:
   IoError Open() override { return 0; }
-  IoError Write(Bytes bytes) override {
+  bool IsRegularFile() const override { return false; }
+  IoError WriteCounted(Bytes bytes, std::size_t& taken) override {
     writes.emplace_back(bytes.begin(), bytes.end());
+    taken = bytes.size();
     return 0;
   }
   std::vector<std::string> writes;

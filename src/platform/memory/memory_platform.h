@@ -88,14 +88,19 @@ class MemoryPrinter : public PrinterDevice {
     write_error_ = error;
   }
 
+  // A regular file, whose bytes may be written behind.
+  void BeARegularFile() { regular_file_ = true; }
+
   const std::string& printed() const { return printed_; }
   std::size_t writes() const { return writes_; }
 
   IoError Open() override { return open_error_; }
-  IoError Write(Bytes bytes) override;
+  bool IsRegularFile() const override { return regular_file_; }
+  IoError WriteCounted(Bytes bytes, std::size_t& taken) override;
 
  private:
   std::string printed_;
+  bool regular_file_ = false;
   IoError open_error_ = 0;
   std::optional<std::size_t> room_;
   IoError write_error_ = 0;

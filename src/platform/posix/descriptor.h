@@ -12,7 +12,8 @@ namespace slovar::posix {
 int OpenWithoutWaiting(const char* name, int flags, mode_t mode, int& fd);
 
 // Writes all of `bytes`, through partial writes, signals and a descriptor someone made non-blocking.
-// Returns 0 or the errno.
+// Returns 0 or the errno; `written` tells how many went out, the ones before a failure included.
+int WriteAll(int fd, Bytes bytes, std::size_t& written);
 int WriteAll(int fd, Bytes bytes);
 
 }  // namespace slovar::posix
