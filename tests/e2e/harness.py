@@ -19,6 +19,8 @@ Directories and data
                                          "ru_RU.KOI8-R"; raises unittest.SkipTest when it cannot be had.
     screen_codec(name)                   the Python codec of what the program shows in that locale
                                          (plain ASCII is shown as UTF-8).
+    sanitized(binary)                    whether a binary is built with a sanitizer, which brings its
+                                         own memory checker and reserves terabytes of address space.
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm")
@@ -68,6 +70,8 @@ import time
 import unittest
 
 DEFAULT_TIMEOUT = 120.0
+# How often a wait looks whether the program has ended, which the terminal does not tell.
+_EXIT_POLL = 0.05
 RECORD_SIZE = 40
 FIRST_LENGTH, LAST_LENGTH = 4, 21
 COUNT_ENTRIES = 22
@@ -160,6 +164,12 @@ def locale_environment(name):
     if name not in ("C", "POSIX") and _normalized(name) not in _installed_locales():
         environment["LOCPATH"] = _build_locale(name)
     return environment
+
+
+def sanitized(binary):
+    with open(binary, "rb") as file:
+        contents = file.read()
+    return b"__asan_init" in contents or b"__ubsan_handle" in contents
 
 
 def screen_codec(name):
@@ -281,7 +291,7 @@ class Session:
                 return
             if self._status is not None or not deadline.remaining():
                 raise AssertionError("the screen never showed %r; it shows:\n%s" % (text, self.text))
-            if select.select([self._controller], [], [], min(deadline.remaining(), 1.0))[0]:
+            if select.select([self._controller], [], [], min(deadline.remaining(), _EXIT_POLL))[0]:
                 self._read()
             self._reap()
 
@@ -290,7 +300,7 @@ class Session:
         while self._status is None:
             if not deadline.remaining():
                 raise AssertionError("the program did not end; screen so far:\n" + self.text)
-            if select.select([self._controller], [], [], min(deadline.remaining(), 1.0))[0]:
+            if select.select([self._controller], [], [], min(deadline.remaining(), _EXIT_POLL))[0]:
                 self._read()
             self._reap()
         return self._status
@@ -323,6 +333,11 @@ class Session:
 
 
 MENU_PROMPT = "Выбран код................ "
+CLEAR = "\x1b[H\x1b[2J"
+PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
+# The printer prompt with its line end as the terminal passes it on: typing waits for all of it.
+PRINTER_PROMPT_LINE = PRINTER_PROMPT + "\r\r\n"
+BASE_WORD_PROMPT = "БАЗОВОЕ слово "
 
 
 class DictionaryCase(unittest.TestCase):

@@ -8,15 +8,14 @@ import unittest
 
 import harness
 
-CLEAR = "\x1b[H\x1b[2J"
+CLEAR = harness.CLEAR
 MENU_PROMPT = harness.MENU_PROMPT
 MENU = CLEAR + ("Игра в слова ...................1\r\n"
                 "Распределение по буквам ........2\r\n"
                 "\r\n") + MENU_PROMPT
-PRINTER_PROMPT = "ВКЛЮЧИ ПРИНТЕР "
-# The printer prompt with its line end as the terminal passes it on: typing waits for all of it.
-PRINTER_PROMPT_LINE = PRINTER_PROMPT + "\r\r\n"
-BASE_WORD_PROMPT = "БАЗОВОЕ слово "
+PRINTER_PROMPT = harness.PRINTER_PROMPT
+PRINTER_PROMPT_LINE = harness.PRINTER_PROMPT_LINE
+BASE_WORD_PROMPT = harness.BASE_WORD_PROMPT
 
 # Several files; words that can and cannot be spelled; 8 hits in slovar.4 and 10 in slovar.5 for
 # "перестройка"; ё against е (осётр, осетр); a capital (Трос); a file whose words all fail (slovar.7).
