@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     PrintError(error.what());
     std::cerr << "Try '" << kProgramName << " --help' for more information.\n";
     return kUsageError;
+  } catch (const std::bad_alloc&) {
+    PrintError("out of memory");
+    return kFailure;
   } catch (const std::exception& error) {
     PrintError(error.what());
     return kFailure;

@@ -1,12 +1,18 @@
 """Whole-program tests of slovar-dict, the dictionary tool: the real binary (SLOVAR_DICT_BIN), run with
 subprocess in temporary folders."""
 
+import itertools
 import os
+import re
+import resource
 import shutil
+import signal
 import stat
 import subprocess
 import tempfile
 import unittest
+
+import harness
 
 TOOL = os.environ.get("SLOVAR_DICT_BIN", "slovar-dict")
 RECORD_FILES = [f"slovar.{n}" for n in range(4, 22)]
@@ -15,8 +21,27 @@ HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
 
 
-def run(*args, input=b"", cwd=None):
-    return subprocess.run([TOOL, *args], input=input, capture_output=True, cwd=cwd, timeout=120)
+def run(*args, input=b"", cwd=None, limits=None):
+    """The tool's result; limits ({resource: bytes}) bind it alone, with the signal of a file too large
+    ignored, so that a write beyond the size limit fails instead of killing it."""
+
+    def bind():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        for limit, size in (limits or {}).items():
+            resource.setrlimit(limit, (size, size))
+
+    return subprocess.run([TOOL, *args], input=input, capture_output=True, cwd=cwd, timeout=120, preexec_fn=bind)
+
+
+def run_measured(*args):
+    """The tool's result, without input, and its peak resident memory in bytes."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen([TOOL, *args], stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+        _, wait_status, usage = os.wait4(process.pid, 0)
+        process.returncode = os.waitstatus_to_exitcode(wait_status)
+        out.seek(0)
+        err.seek(0)
+        return subprocess.CompletedProcess(args, process.returncode, out.read(), err.read()), usage.ru_maxrss * 1024
 
 
 def record(word):
@@ -159,6 +184,54 @@ class BuildTest(ToolTest):
             self.assertExit(result, 1)
             self.assertIn(f"slovar-dict: cannot create the folder {output}: ".encode(), result.stderr)
         self.assertEqual(contents(self.folder), {"plain": b"data"})
+
+    def test_memory_stays_flat_for_a_line_of_any_length(self):
+        words = self.write("words.txt", "кошка\nжаба\n".encode())
+        # A quarter of a gigabyte of zero bytes without a line feed, as /dev/zero gives, in a sparse file.
+        zeros = self.path("zeros")
+        with open(zeros, "wb") as file:
+            file.truncate(256 << 20)
+        small, small_peak = run_measured("build", "-o", self.path("small"), words)
+        large, large_peak = run_measured("build", "-o", self.path("large"), words, zeros, words)
+        self.assertExit(small, 0)
+        self.assertExit(large, 0)
+        self.assertEqual(large.stderr.decode(), f"slovar-dict: warning: {zeros}:1: skipped, longer than 4096 bytes\n")
+        self.assertIn(b"skipped 1 lines: 0 not Cyrillic, 0 not valid UTF-8, 0 too short, 1 too long\n", large.stdout)
+        self.assertEqual(contents(self.path("large")), contents(self.path("small")))
+        self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
+
+    @unittest.skipIf(harness.sanitized(TOOL), "a sanitizer reserves more address space than any limit leaves")
+    def test_running_out_of_memory_names_the_line_and_writes_nothing(self):
+        # A million different words of 17 letters; they take more memory than the limit leaves.
+        alphabet = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        words = ("".join(letters) + "ааааааааааааа" for letters in itertools.product(alphabet, repeat=4))
+        word_list = "".join(word + "\n" for word in itertools.islice(words, 1_000_000)).encode()
+        result = self.build("-o", self.path("dict"), input=word_list)
+        self.assertExit(result, 0)
+        result = run("build", "-o", self.path("limited"), input=word_list, limits={resource.RLIMIT_AS: 64 << 20})
+        self.assertExit(result, 1)
+        failure = re.fullmatch(rb"slovar-dict: \(standard input\):(\d+): out of memory with (\d+) words kept\n",
+                               result.stderr)
+        self.assertIsNotNone(failure, result.stderr)
+        line, kept = map(int, failure.groups())
+        self.assertEqual(kept, line - 1)
+        self.assertLess(line, 1_000_000)
+        self.assertFalse(os.path.exists(self.path("limited")))
+
+    def test_most_lines_in_another_charset_bring_a_hint(self):
+        hint = ("slovar-dict: warning: most lines (%d of %d) are not valid UTF-8; name the charset of the word "
+                "lists with --from-charset, such as KOI8-R or CP1251\n")
+        koi8_words = "кошка\nжаба\nёжик\n".encode("koi8-r")
+        result = self.build("-o", self.path("dict"), input=koi8_words + "белка\n".encode())
+        self.assertExit(result, 0)
+        self.assertTrue(result.stderr.endswith((hint % (3, 4)).encode()), result.stderr)
+        result = self.build("-o", self.path("dict"), input="кошка\nжаба\n".encode("cp1251"))
+        self.assertExit(result, 1)
+        self.assertTrue(result.stderr.endswith((hint % (2, 2)).encode() + b"slovar-dict: no word of 4 to 21 Russian "
+                                               b"letters in the input; nothing written\n"), result.stderr)
+        result = self.build("-o", self.path("dict"), input=koi8_words + "белка\nелка\nутка\n".encode())
+        self.assertExit(result, 0)
+        self.assertNotIn(b"most lines", result.stderr)
 
     def test_failed_write_keeps_the_old_dictionary_and_leaves_no_temporary_file(self):
         self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
