@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/make_folder.h"
 #include "tools/open_file.h"
 #include "tools/word_count_index.h"
 #include "tools/word_record.h"
@@ -76,9 +77,7 @@ std::string RecordFileBytes(const std::vector<std::string>& words) {
 }  // namespace
 
 void WriteDictionary(const DictionaryWords& words, const fs::path& dir) {
-  std::error_code error;
-  fs::create_directories(dir, error);
-  if (error) throw std::system_error(error, "cannot create the folder " + dir.string());
+  MakeFolder(dir);
 
   StagedFiles files;
   WordCounts counts{};

@@ -185,6 +185,16 @@ class BuildTest(ToolTest):
             self.assertIn(f"slovar-dict: cannot create the folder {output}: ".encode(), result.stderr)
         self.assertEqual(contents(self.folder), {"plain": b"data"})
 
+    def test_output_through_a_link_to_nothing_names_the_link(self):
+        os.symlink("nowhere", self.path("dangl"))
+        for output in (self.path("dangl"), os.path.join(self.path("dangl"), "below")):
+            result = self.build("-o", output, input="кошка\n".encode())
+            self.assertExit(result, 1)
+            self.assertEqual(result.stderr.decode(), f"slovar-dict: cannot create the folder {output}: "
+                                                     f"{self.path('dangl')} is a symbolic link to 'nowhere', "
+                                                     "which does not exist\n")
+        self.assertEqual(os.listdir(self.folder), ["dangl"])
+
     def test_memory_stays_flat_for_a_line_of_any_length(self):
         words = self.write("words.txt", "кошка\nжаба\n".encode())
         # A quarter of a gigabyte of zero bytes without a line feed, as /dev/zero gives, in a sparse file.
