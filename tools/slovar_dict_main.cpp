@@ -61,14 +61,7 @@ int Build(const slovar::tool::BuildOptions& options) {
 }
 
 int Check(const std::filesystem::path& dir) {
-  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dir);
-  for (const std::string& problem : report.problems) PrintError(problem);
-  if (!report.problems.empty()) {
-    std::cout << dir.string() << ": the dictionary has problems\n";
-    return kFailure;
-  }
-  std::cout << dir.string() << ": the dictionary is fine, " << report.records << " words\n";
-  return kSuccess;
+  return slovar::tool::PrintCheckReport(slovar::tool::CheckDictionary(dir), dir, std::cout) ? kSuccess : kFailure;
 }
 
 int Run(const slovar::tool::CommandLine& line) {

@@ -294,7 +294,6 @@ class CheckAndDumpTest(ToolTest):
             self.write(os.path.join("dict", name), bytes(data))
 
         cases = (
-            (lambda: os.remove(os.path.join(dict_path, "slovar.nnn")), "slovar.nnn: No such file or directory"),
             (lambda: os.remove(os.path.join(dict_path, "slovar.13")), "slovar.13: No such file or directory"),
             (
                 lambda: self.write("dict/slovar.nnn", index({4: 4, 5: 1, 6: 1, 19: 1, 21: 1}).replace(b"\r\n", b"\n")),
@@ -316,8 +315,40 @@ class CheckAndDumpTest(ToolTest):
                 spoil()
                 result = run("check", dict_path)
                 self.assertExit(result, 1)
-                self.assertEqual(result.stderr.decode(), f"slovar-dict: {dict_path}/{problem}\n")
-                self.assertEqual(result.stdout.decode(), f"{dict_path}: the dictionary has problems\n")
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(result.stdout.decode(),
+                                 f"{dict_path}/{problem}\n{dict_path}: the dictionary has problems\n")
+
+    def test_check_says_that_an_interrupted_build_left_an_incomplete_dictionary_that_building_again_repairs(self):
+        dict_path = self.path("dict")
+        os.remove(os.path.join(dict_path, "slovar.nnn"))
+        self.write("dict/slovar.9.tmp", b"")
+        self.write("dict/LPT1", b"printout")
+        result = run("check", dict_path)
+        self.assertExit(result, 1)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(
+            result.stdout.decode(),
+            f"{dict_path}/slovar.nnn: No such file or directory\n"
+            f"{dict_path}: left by an interrupted build: slovar.9.tmp; the next build removes them\n"
+            f"{dict_path}: the dictionary is incomplete, as an interrupted build leaves it; running build again "
+            "repairs it\n")
+        self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)
+        result = run("check", dict_path)
+        self.assertExit(result, 0)
+        self.assertEqual(result.stdout, f"{dict_path}: the dictionary is fine, 8 words\n".encode())
+        self.assertEqual(set(contents(dict_path)), DICTIONARY_FILES | {"LPT1"})
+
+    def test_check_of_a_folder_without_a_dictionary_says_so_in_one_line(self):
+        self.write("LPT1", b"printout")
+        for folder, line in (
+            (self.folder, f"{self.folder}: no dictionary here (none of slovar.4 to slovar.21 and slovar.nnn)\n"),
+            (self.path("missing"), f"{self.path('missing')}: No such file or directory\n"),
+        ):
+            result = run("check", folder)
+            self.assertExit(result, 1)
+            self.assertEqual(result.stdout.decode(), line)
+            self.assertEqual(result.stderr, b"")
 
     def test_dump_lists_every_word_as_utf8_in_file_and_record_order(self):
         result = run("dump", self.path("dict"))
