@@ -228,6 +228,17 @@ class BuildTest(ToolTest):
         self.assertLess(line, 1_000_000)
         self.assertFalse(os.path.exists(self.path("limited")))
 
+    def test_a_file_that_cannot_be_written_whole_fails_and_keeps_the_old_dictionary(self):
+        self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
+        old = contents(self.folder)
+        # 200 words of 4 letters are 8000 bytes of slovar.4, more than the file-size limit allows.
+        letters = itertools.product("абвгдежзий", repeat=4)
+        words = "".join("".join(word) + "\n" for word in itertools.islice(letters, 200))
+        result = run("build", "-o", self.folder, input=words.encode(), limits={resource.RLIMIT_FSIZE: 4096})
+        self.assertExit(result, 1)
+        self.assertEqual(result.stderr.decode(), f"slovar-dict: {self.path('slovar.4.tmp')}: File too large\n")
+        self.assertEqual(contents(self.folder), old)
+
     def test_most_lines_in_another_charset_bring_a_hint(self):
         hint = ("slovar-dict: warning: most lines (%d of %d) are not valid UTF-8; name the charset of the word "
                 "lists with --from-charset, such as KOI8-R or CP1251\n")
