@@ -158,7 +158,9 @@ TEST(DictionaryCheckTest, TellsAWholeDictionaryFromAnIncompleteOneAndFromNone) {
     const CheckReport report = CheckDictionary(folder.path());
     EXPECT_EQ(report.state, c.state) << c.what;
     EXPECT_EQ(report.leftovers, c.leftovers) << c.what;
-    if (c.state == FolderState::kNoDictionary) EXPECT_EQ(report.problems, Problems{}) << c.what;
+    if (c.state == FolderState::kNoDictionary) {
+      EXPECT_EQ(report.problems, Problems{}) << c.what;
+    }
   }
   ScratchFolder folder;
   EXPECT_EQ(CheckDictionary(folder / "missing").state, FolderState::kNoFolder);
