@@ -19,6 +19,9 @@ RECORD_FILES = [f"slovar.{n}" for n in range(4, 22)]
 DICTIONARY_FILES = set(RECORD_FILES) | {"slovar.nnn"}
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
+SHORT_USAGE = (b"Usage: slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]\n"
+               b"       slovar-dict check [DIR]\n"
+               b"       slovar-dict dump [DIR]\n")
 
 
 def run(*args, input=b"", cwd=None, limits=None):
@@ -110,7 +113,17 @@ class CommandLineTest(ToolTest):
             result = run(*args)
             self.assertExit(result, 2)
             self.assertEqual(result.stdout, b"")
-            self.assertEqual(result.stderr, message + b"Try 'slovar-dict --help' for more information.\n")
+            self.assertEqual(result.stderr, message + SHORT_USAGE + b"Try 'slovar-dict --help' for more information.\n")
+
+    def test_unknown_option_exits_2_and_creates_nothing(self):
+        for args in (["build", "--colour"], ["build", "-o", "new", "--colour", "words.txt"], ["check", "-x"]):
+            with self.subTest(args=args):
+                result = run(*args, input="кошка\n".encode(), cwd=self.folder)
+                self.assertExit(result, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertTrue(result.stderr.startswith(b"slovar-dict: unknown option '-"), result.stderr)
+                self.assertIn(SHORT_USAGE, result.stderr)
+                self.assertEqual(os.listdir(self.folder), [])
 
 
 class BuildTest(ToolTest):
@@ -360,6 +373,12 @@ class CheckAndDumpTest(ToolTest):
             self.assertExit(result, 1)
             self.assertEqual(result.stdout.decode(), line)
             self.assertEqual(result.stderr, b"")
+
+    def test_dump_into_a_full_disk_fails(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([TOOL, "dump", self.path("dict")], stdout=full, stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, b"slovar-dict: standard output: No space left on device\n")
 
     def test_dump_lists_every_word_as_utf8_in_file_and_record_order(self):
         result = run("dump", self.path("dict"))
