@@ -52,11 +52,12 @@ class StagedDictionary {
     file.Finish();
   }
 
-  // Puts the staged files in place of the old ones, in the order staged, the index last.
+  // Puts the staged files in place of the old ones, in the order staged. The file staged last is the
+  // index, which vouches for the others: its old version goes first, and until the new one is in place
+  // the folder has no index, which the game refuses (error 2) rather than read new records with old
+  // counts.
   void ReplaceOld() {
-    // The old index goes first: until the new one is in place the folder has no index, which the game
-    // refuses (error 2) rather than read new records with old counts.
-    RemoveIfThere(dir_ / kWordCountFileName);
+    RemoveIfThere(dir_ / staged_.back());
     try {
       folder_.Sync();
       for (; placed_ + 1 < staged_.size(); ++placed_) Rename(staged_[placed_]);
