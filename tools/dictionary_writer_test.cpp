@@ -195,7 +195,8 @@ TEST(DictionaryWriterTest, FailsWhenTheFolderCannotBeMade) {
   WriteFileBytes(folder / "plain file", "data");
   for (const fs::path& dir : {folder / "plain file", folder / "plain file" / "below"}) {
     EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), dir); }),
-              "cannot create the folder " + dir.string() + ": " + (folder / "plain file").string() + " is not a folder");
+              "cannot create the folder " + dir.string() + ": " + (folder / "plain file").string() +
+                  " is not a folder");
   }
   EXPECT_EQ(FileNames(folder.path()), (std::set<std::string>{"plain file"}));
   EXPECT_EQ(FileBytes(folder / "plain file"), "data");

@@ -62,7 +62,8 @@ TEST(SyncedFilesTest, SyncsAFolderAndNamesOneThatCannotBeOpened) {
   WriteFileBytes(folder / "plain", "");
   EXPECT_EQ(WhatIsThrownBy([&] { SyncedFolder missing(folder / "missing"); }),
             (folder / "missing").string() + ": No such file or directory");
-  EXPECT_EQ(WhatIsThrownBy([&] { SyncedFolder plain(folder / "plain"); }), (folder / "plain").string() + ": Not a directory");
+  EXPECT_EQ(WhatIsThrownBy([&] { SyncedFolder plain(folder / "plain"); }),
+            (folder / "plain").string() + ": Not a directory");
 }
 
 }  // namespace

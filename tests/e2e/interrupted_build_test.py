@@ -31,6 +31,11 @@ FAULTS = {
 TRACED = ",".join("?" + call for call in FAULTS)
 REASONS = {"EACCES": "Permission denied", "ENOSPC": "No space left on device", "EIO": "Input/output error",
            "EPERM": "Operation not permitted"}
+# The word game for the base word, as a player goes: what is typed, and what the screen then shows.
+# Menu code 1; Enter at the printer prompt and on the empty screen; the base word; Enter twice after
+# the listing; an empty base word back to the menu; code 0 ends the program.
+GAME = (("1", harness.PRINTER_PROMPT_LINE), ("", harness.CLEAR), ("", harness.BASE_WORD_PROMPT), (BASE_WORD, None),
+        ("", harness.CLEAR), ("", harness.BASE_WORD_PROMPT), ("", harness.MENU_PROMPT), ("0", None))
 INCOMPLETE = "the dictionary is incomplete, as an interrupted build leaves it; running build again repairs it"
 
 
@@ -118,20 +123,10 @@ class InterruptedBuildTest(unittest.TestCase):
         with harness.Session(folder) as session:
             session.wait_for(harness.MENU_PROMPT)
             try:
-                session.type("1")
-                session.wait_for(harness.PRINTER_PROMPT_LINE)
-                session.type("")
-                session.wait_for(harness.CLEAR)
-                session.type("")
-                session.wait_for(harness.BASE_WORD_PROMPT)
-                session.type(BASE_WORD)
-                session.type("")
-                session.wait_for(harness.CLEAR)
-                session.type("")
-                session.wait_for(harness.BASE_WORD_PROMPT)
-                session.type("")
-                session.wait_for(harness.MENU_PROMPT)
-                session.type("0")
+                for typed, shown in GAME:
+                    session.type(typed)
+                    if shown:
+                        session.wait_for(shown)
             except AssertionError:
                 # The program stopped on its way; a program that hangs fails here.
                 status = session.wait_exit()
