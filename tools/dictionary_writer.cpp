@@ -65,11 +65,12 @@ class StagedDictionary {
       folder_.Sync();
       Rename(staged_[placed_]);
       ++placed_;
-      folder_.Sync();
     } catch (const std::system_error& error) {
       throw std::runtime_error(std::string(error.what()) + "; the dictionary in " + dir_.string() +
                                " is incomplete now, and running build again repairs it");
     }
+    // The new dictionary is whole; should the disk lose the last rename, the folder has no index.
+    folder_.Sync();
   }
 
  private:
