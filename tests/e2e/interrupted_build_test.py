@@ -139,34 +139,44 @@ class InterruptedBuildTest(unittest.TestCase):
         return "listing", printed[len(printed_before):]
 
     def replacement_steps(self):
-        """(system call, N) for the N-th call of each kind that a build makes from its first touch of the
-        output folder on, in a folder that holds the old dictionary."""
+        """(system call, N, what the folder must hold when that call fails or is killed) for the N-th call
+        of each kind that a build makes from its first touch of the output folder on, in a folder that
+        holds the old dictionary: "old" up to the removal of the old index, "none" up to the renaming of
+        the new one (a call failed or killed is not made), "new" after it."""
         folder = self.copy(self.old, "traced")
         log = os.path.join(self.scratch, "trace.log")
         traced = build(folder, NEW_WORDS, ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + TRACED])
         self.assertEqual(traced.returncode, 0, traced.stderr)
         self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
+        index = os.path.join(folder, "slovar.nnn")
+        steps = []
         counts = {}
-        first = {}
+        holds = None
         with open(log, encoding="utf-8", errors="replace") as lines:
             for line in lines:
-                call = re.match(r"(?:\d+ +)?(\w+)\(", line)
+                call = re.match(r"(?:\d+ +)?(\w+)\((.*)", line)
                 if call is None:
                     continue
-                name = call.group(1)
+                name, arguments = call.groups()
                 counts[name] = counts.get(name, 0) + 1
-                if folder in line and not first:
-                    first = dict(counts)
-                    first[name] -= 1
-        self.assertTrue(first, "the build never touched " + folder)
-        return [(name, n) for name, total in sorted(counts.items()) for n in range(first.get(name, 0) + 1, total + 1)]
+                if holds is None and folder in arguments:
+                    holds = "old"
+                if holds is not None:
+                    steps.append((name, counts[name], holds))
+                if "unlink" in name and f'"{index}"' in arguments:
+                    holds = "none"
+                elif "rename" in name and f'"{index}.tmp"' in arguments:
+                    holds = "new"
+        self.assertEqual(holds, "new", "no replacement seen in " + log)
+        return steps
 
     def test_every_failed_or_killed_step_leaves_the_old_dictionary_the_new_one_or_a_clean_stop(self):
         steps = self.replacement_steps()
-        self.assertGreater(len([name for name, _ in steps if "rename" in name]), 18)
-        incomplete_seen = 0
-        for (call, n), fault in ((step, fault) for step in steps for fault in ("error", "kill")):
-            with self.subTest(call=call, n=n, fault=fault):
+        # A sync of the folder, the 18 record files renamed, a sync, the index renamed.
+        self.assertGreaterEqual(len([step for step in steps if step[2] == "none"]), 21)
+        answers = {"old": self.old_answer, "none": ("stop", 2), "new": self.new_answer}
+        for (call, n, holds), fault in ((step, fault) for step in steps for fault in ("error", "kill")):
+            with self.subTest(call=call, n=n, fault=fault, holds=holds):
                 folder = self.copy(self.old, f"{call}-{n}-{fault}")
                 tampering = f"error={FAULTS[call]}" if fault == "error" else "signal=SIGKILL"
                 result = build(folder, NEW_WORDS, ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + TRACED,
@@ -176,27 +186,23 @@ class InterruptedBuildTest(unittest.TestCase):
                 self.assertLessEqual(set(os.listdir(folder)), set(DICTIONARY_FILES + TEMPORARY_FILES + ["LPT1"]))
                 leftovers = [name for name in TEMPORARY_FILES if os.path.lexists(os.path.join(folder, name))]
                 if fault == "error":
-                    self.assertIn(result.returncode, (0, 1), stderr)
+                    self.assertIn(result.returncode, (0, 1) if holds == "new" else (1,), stderr)
                     if result.returncode == 1:
                         # One message, naming the file and the reason; the build cleans up after itself.
                         self.assertRegex(stderr, r"\Aslovar-dict: [^\n]*(%s|standard output)[^\n]*: %s[^\n]*\n\Z"
                                          % (re.escape(self.scratch), REASONS[FAULTS[call]]))
                         self.assertEqual(leftovers, [])
 
-                answer = self.ask_the_game(folder)
-                self.assertIn(answer, (self.old_answer, self.new_answer, ("stop", 2)), stderr)
-                if result.returncode == 0:
-                    self.assertEqual(answer, self.new_answer)
+                self.assertEqual(self.ask_the_game(folder), answers[holds], stderr)
                 checked = check(folder)
                 report = checked.stdout.decode()
                 if leftovers:
                     self.assertIn(": left by an interrupted build: " + ", ".join(leftovers) + "; ", report)
-                if answer == ("stop", 2):
-                    incomplete_seen += 1
+                if holds == "none":
                     self.assertEqual(checked.returncode, 1, report)
                     self.assertTrue(report.endswith(f"{folder}: {INCOMPLETE}\n"), report)
                 else:
-                    words = len(OLD_WORDS) if answer == self.old_answer else len(NEW_WORDS)
+                    words = len(OLD_WORDS) if holds == "old" else len(NEW_WORDS)
                     self.assertEqual(checked.returncode, 0, report)
                     self.assertTrue(report.endswith(f"{folder}: the dictionary is fine, {words} words\n"), report)
 
@@ -207,8 +213,6 @@ class InterruptedBuildTest(unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(folder)), sorted(DICTIONARY_FILES + ["LPT1"]))
                 self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
                 self.assertEqual(self.ask_the_game(folder), self.new_answer)
-        # The steps between the old index going and the new one coming were among those interrupted.
-        self.assertGreater(incomplete_seen, 18 * 2)
 
     def test_each_file_reaches_the_disk_before_it_replaces_the_old_one(self):
         folder = self.copy(self.old, "synced")
