@@ -44,6 +44,8 @@ Directories and data
                                          "ru_RU.KOI8-R"; raises unittest.SkipTest when it cannot be had.
     screen_codec(name)                   the Python codec of what the program shows in that locale
                                          (plain ASCII is shown as UTF-8).
+    sanitized(binary)                    whether a binary is built with a sanitizer, which brings its
+                                         own memory checker and reserves terabytes of address space.
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, open_files=None, user=None,
@@ -108,6 +110,8 @@ import time
 import unittest
 
 DEFAULT_TIMEOUT = 120.0
+# How often a wait looks whether the program has ended, which the terminal does not tell.
+_EXIT_POLL = 0.05
 RECORD_SIZE = 40
 FIRST_LENGTH, LAST_LENGTH = 4, 21
 COUNT_ENTRIES = 22
@@ -233,6 +237,12 @@ def locale_environment(name):
     if name not in ("C", "POSIX") and _normalized(name) not in _installed_locales():
         environment["LOCPATH"] = _build_locale(name)
     return environment
+
+
+def sanitized(binary):
+    with open(binary, "rb") as file:
+        contents = file.read()
+    return b"__asan_init" in contents or b"__ubsan_handle" in contents
 
 
 def screen_codec(name):
@@ -398,7 +408,7 @@ class Session:
                 return
             if self._status is not None or not deadline.remaining():
                 raise AssertionError("the screen never showed %r; it shows:\n%s" % (text, self.text))
-            if select.select([self._controller], [], [], min(deadline.remaining(), 1.0))[0]:
+            if select.select([self._controller], [], [], min(deadline.remaining(), _EXIT_POLL))[0]:
                 self._read()
             self._reap()
 
@@ -407,7 +417,7 @@ class Session:
         while self._status is None:
             if not deadline.remaining():
                 raise AssertionError("the program did not end; screen so far:\n" + self.text)
-            if select.select([self._controller], [], [], min(deadline.remaining(), 1.0))[0]:
+            if select.select([self._controller], [], [], min(deadline.remaining(), _EXIT_POLL))[0]:
                 self._read()
             self._reap()
         return self._status
