@@ -1,6 +1,7 @@
 #include "tools/command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -79,6 +80,60 @@ std::filesystem::path ParseDir(Args args) {
   return dir.value_or(".");
 }
 
+std::size_t ParseLength(std::string_view value) {
+  std::size_t length = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+  if (error != std::errc() || end != value.data() + value.size()) {
+    throw UsageError("option '--min-length' needs a whole number, not " + Quoted(value));
+  }
+  return length;
+}
+
+WordQuery ParseWords(Args args) {
+  WordQuery query;
+  bool options_ended = false;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string_view arg = args[at];
+    if (!options_ended) {
+      if (arg == kEndOfOptions) {
+        options_ended = true;
+        continue;
+      }
+      if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+        query.dir = *dir;
+        continue;
+      }
+      if (const auto length = OptionValue(args, at, "", "--min-length")) {
+        query.min_length = ParseLength(*length);
+        continue;
+      }
+      if (arg == "--count") {
+        query.count = true;
+        continue;
+      }
+      if (IsOption(arg)) throw UsageError("unknown option " + Quoted(arg));
+    }
+    query.base_words.emplace_back(arg);
+  }
+  if (query.base_words.empty()) throw UsageError("no base word given");
+  return query;
+}
+
+LetterQuery ParseLetters(Args args) {
+  LetterQuery query;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string_view arg = args[at];
+    if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+      query.dir = *dir;
+    } else if (arg == "--tsv") {
+      query.tsv = true;
+    } else {
+      throw UsageError((IsOption(arg) ? "unknown option " : "unexpected argument ") + Quoted(arg));
+    }
+  }
+  return query;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(Args args) {
@@ -97,6 +152,12 @@ CommandLine ParseCommandLine(Args args) {
   } else if (command == "check" || command == "dump") {
     line.command = command == "check" ? Command::kCheck : Command::kDump;
     line.dir = ParseDir(rest);
+  } else if (command == "words") {
+    line.command = Command::kWords;
+    line.words = ParseWords(rest);
+  } else if (command == "letters") {
+    line.command = Command::kLetters;
+    line.letters = ParseLetters(rest);
   } else {
     throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
   }
