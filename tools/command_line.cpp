@@ -36,8 +36,10 @@ std::optional<std::string_view> OptionValue(Args args, std::size_t& at, std::str
   return value;
 }
 
-BuildOptions ParseBuild(Args args) {
-  BuildOptions options;
+// Walks the arguments: `option(at)` takes the option at args[at], moving `at` onto its value, and says
+// whether it knew it; every other argument, and every one after "--", goes to `operand`.
+template <typename Option, typename Operand>
+void ForEachArgument(Args args, Option&& option, Operand&& operand) {
   bool options_ended = false;
   for (std::size_t at = 0; at < args.size(); ++at) {
     const std::string_view arg = args[at];
@@ -46,37 +48,40 @@ BuildOptions ParseBuild(Args args) {
         options_ended = true;
         continue;
       }
-      if (const auto dir = OptionValue(args, at, "-o", "--output")) {
-        options.output_dir = *dir;
-        continue;
-      }
-      if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
-        options.charset = *charset;
-        continue;
-      }
+      if (option(at)) continue;
       if (IsOption(arg)) throw UsageError("unknown option " + Quoted(arg));
     }
-    options.inputs.emplace_back(arg);
+    operand(arg);
   }
+}
+
+BuildOptions ParseBuild(Args args) {
+  BuildOptions options;
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (const auto dir = OptionValue(args, at, "-o", "--output")) {
+          options.output_dir = *dir;
+        } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
+          options.charset = *charset;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&](std::string_view input) { options.inputs.emplace_back(input); });
   return options;
 }
 
 std::filesystem::path ParseDir(Args args) {
   std::optional<std::string_view> dir;
-  bool options_ended = false;
-  for (const std::string_view arg : args) {
-    if (!options_ended && arg == kEndOfOptions) {
-      options_ended = true;
-    } else if (!options_ended && IsOption(arg)) {
-      throw UsageError("unknown option " + Quoted(arg));
-    } else if (dir) {
-      throw UsageError("one folder only, not also " + Quoted(arg));
-    } else if (arg.empty()) {
-      throw UsageError("the folder's name is empty");
-    } else {
-      dir = arg;
-    }
-  }
+  ForEachArgument(
+      args, [](std::size_t&) { return false; },
+      [&](std::string_view arg) {
+        if (dir) throw UsageError("one folder only, not also " + Quoted(arg));
+        if (arg.empty()) throw UsageError("the folder's name is empty");
+        dir = arg;
+      });
   return dir.value_or(".");
 }
 
@@ -91,46 +96,40 @@ std::size_t ParseLength(std::string_view value) {
 
 WordQuery ParseWords(Args args) {
   WordQuery query;
-  bool options_ended = false;
-  for (std::size_t at = 0; at < args.size(); ++at) {
-    const std::string_view arg = args[at];
-    if (!options_ended) {
-      if (arg == kEndOfOptions) {
-        options_ended = true;
-        continue;
-      }
-      if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
-        query.dir = *dir;
-        continue;
-      }
-      if (const auto length = OptionValue(args, at, "", "--min-length")) {
-        query.min_length = ParseLength(*length);
-        continue;
-      }
-      if (arg == "--count") {
-        query.count = true;
-        continue;
-      }
-      if (IsOption(arg)) throw UsageError("unknown option " + Quoted(arg));
-    }
-    query.base_words.emplace_back(arg);
-  }
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+          query.dir = *dir;
+        } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
+          query.min_length = ParseLength(*length);
+        } else if (args[at] == "--count") {
+          query.count = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&](std::string_view word) { query.base_words.emplace_back(word); });
   if (query.base_words.empty()) throw UsageError("no base word given");
   return query;
 }
 
 LetterQuery ParseLetters(Args args) {
   LetterQuery query;
-  for (std::size_t at = 0; at < args.size(); ++at) {
-    const std::string_view arg = args[at];
-    if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
-      query.dir = *dir;
-    } else if (arg == "--tsv") {
-      query.tsv = true;
-    } else {
-      throw UsageError((IsOption(arg) ? "unknown option " : "unexpected argument ") + Quoted(arg));
-    }
-  }
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+          query.dir = *dir;
+        } else if (args[at] == "--tsv") {
+          query.tsv = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [](std::string_view arg) { throw UsageError("unexpected argument " + Quoted(arg)); });
   return query;
 }
 
