@@ -1,5 +1,6 @@
 #include "tools/word_query.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -31,11 +32,16 @@ DictWord BaseWordOf(const std::string& typed, const posix::Charset& charset) {
   return word;
 }
 
-void Show(std::span<const std::uint8_t> cp866, const posix::Charset& charset, std::ostream& out) {
+// The word and its line end in the locale's charset, in one write.
+void WriteLine(std::span<const std::uint8_t> cp866, const posix::Charset& charset, std::ostream& out) {
+  std::array<char, kMaxWordLength * posix::Charset::kMaxEncodedSize + 1> line;
+  std::size_t size = 0;
   for (const std::uint8_t c : cp866) {
     const auto shown = charset.Encode(c);
-    out.write(reinterpret_cast<const char*>(shown.data()), static_cast<std::streamsize>(shown.size()));
+    size = static_cast<std::size_t>(std::copy(shown.begin(), shown.end(), line.begin() + size) - line.begin());
   }
+  line[size++] = '\n';
+  out.write(line.data(), static_cast<std::streamsize>(size));
 }
 
 // The accepted words of a walk: written as they come, or counted by length.
@@ -52,8 +58,7 @@ class WordLines {
       ++of_length_[word.size()];
       return;
     }
-    Show(word, charset_, out_);
-    out_ << '\n';
+    WriteLine(word, charset_, out_);
   }
 
   void WriteCounts() const {
