@@ -194,6 +194,21 @@ class InstallTest(unittest.TestCase):
             self.assertRegex(described, r"(?<![\w-])%s(?![\w-])" % re.escape(word))
         self.assertEqual(set(re.findall(r"^ {7}(\d) ", section(text, "EXIT STATUS"), re.MULTILINE)), {"0", "1", "2"})
 
+    def test_game_and_launcher_pages_describe_every_option_of_their_help(self):
+        self.require_groff()
+        for program, page in (("slovar", "man6/slovar.6"), ("slovar-play", "man6/slovar-play.6")):
+            with self.subTest(program):
+                shown = subprocess.run([self.installed("bin", program), "--help"], capture_output=True, text=True)
+                self.assertEqual(shown.returncode, 0)
+                listed = shown.stdout.partition("\nOptions:\n")[2].partition("\n\n")[0]
+                options = {option for column in re.findall(r"^  (-[\w-]+(?:, -[\w-]+)*)", listed, re.MULTILINE)
+                           for option in column.split(", ")}
+                self.assertTrue({"--help", "--version"} < options, options)
+                _, text, _ = rendered_page(self.installed_man_page(page))
+                described = section(text, "OPTIONS")
+                for option in sorted(options):
+                    self.assertRegex(described, r"^ {7}(\S+, )?%s(?![\w-])" % re.escape(option))
+
     # The launcher.
 
     def test_launcher_plays_a_base_word_from_a_fresh_home_into_the_printer_file(self):
