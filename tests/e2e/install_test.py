@@ -207,7 +207,7 @@ class InstallTest(unittest.TestCase):
                 _, text, _ = rendered_page(self.installed_man_page(page))
                 described = section(text, "OPTIONS")
                 for option in sorted(options):
-                    self.assertRegex(described, r"^ {7}(\S+, )?%s(?![\w-])" % re.escape(option))
+                    self.assertRegex(described, r"(?m)^ {7}(\S+, )?%s(?![\w-])" % re.escape(option))
 
     # The launcher.
 
