@@ -23,6 +23,7 @@ FILES = {
     "usr/share/slovar/words.txt",
     "usr/share/slovar/runtime-errors.tsv",
     "usr/share/slovar/explain-runtime-error.bash",
+    "usr/share/slovar/launcher-printer.bash",
     "usr/share/man/man6/slovar.6.gz",
     "usr/share/man/man6/slovar-play.6.gz",
     "usr/share/man/man1/slovar-dict.1.gz",

@@ -46,6 +46,10 @@ Directories and data
                                          (plain ASCII is shown as UTF-8).
     sanitized(binary)                    whether a binary is built with a sanitizer, which brings its
                                          own memory checker and reserves terabytes of address space.
+    run_environment(locale, env=None, term=None)
+                                         the environment of a run: this one without its locale and
+                                         display variables, with locale's (see locale_environment), TERM
+                                         set to term unless it is None, and env added (None removes).
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, open_files=None, user=None,
@@ -250,7 +254,7 @@ def screen_codec(name):
     return codecs.lookup(charset or "utf-8").name
 
 
-def _environment(locale, env, term=None):
+def run_environment(locale, env=None, term=None):
     environment = dict(os.environ)
     for variable in ("LANG", "LANGUAGE", "LOCPATH", "NO_COLOR", "TERM") + tuple(
             v for v in environment if v.startswith("LC_")):
@@ -286,7 +290,7 @@ def read_some(fd):
 
 def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT, args=()):
     finished = subprocess.run([program(), *args], input=data, stdout=subprocess.PIPE, cwd=directory,
-                              env=_environment(locale, env), timeout=timeout)
+                              env=run_environment(locale, env), timeout=timeout)
     return finished.returncode, finished.stdout
 
 
@@ -299,7 +303,7 @@ class Session:
         self._status = None
         self._settings_after = None
         self._pending_input = None
-        environment = _environment(locale, env, term)
+        environment = run_environment(locale, env, term)
         self._controller, self._terminal = os.openpty()
         fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         self.settings_before = self.settings()

@@ -6,26 +6,21 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 import harness
+import launchers
 import screens
 from screens import MENU_PROMPT
 from scripts import game
 from walk_model import cp866, heading, spells
 
 BASE_WORD = "слон"
-# Where the launcher keeps the player's files, under the home folder.
-PLAYER_FOLDER = os.path.join(".local", "share", "slovar")
 DICTIONARY_FILES = ["slovar.%d" % n for n in range(4, 22)] + ["slovar.nnn"]
 PROGRAMS = ("slovar", "slovar-dict", "slovar-play")
 # The launcher's parts beside the word list.
-DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash")
+DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash")
 MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man1/slovar-dict.1")
-# Blanks and a quote in every path: the launcher must quote them all.
-PREFIX_NAME = "installed prefix"
-HOME_NAME = "home of d'Artagnan"
 
 
 def source_path(*parts):
@@ -59,28 +54,13 @@ def section(text, heading):
 class InstallTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.scratch = tempfile.TemporaryDirectory(prefix="slovar-install-")
-        # Installed at one prefix, played from another: the tree finds its parts wherever it is moved.
-        staged = os.path.join(cls.scratch.name, "staged")
-        environment = dict(os.environ)
-        environment.pop("DESTDIR", None)
-        installed = subprocess.run([os.environ["SLOVAR_CMAKE"], "--install", os.environ["SLOVAR_BUILD_DIR"], "--prefix",
-                                    staged], capture_output=True, text=True, env=environment)
-        if installed.returncode != 0:
-            cls.scratch.cleanup()
-            raise AssertionError("cmake --install failed:\n" + installed.stdout + installed.stderr)
-        cls.prefix = os.path.join(cls.scratch.name, PREFIX_NAME)
-        os.rename(staged, cls.prefix)
+        cls.prefix = launchers.install_for(cls)
         cls.launcher = os.path.join(cls.prefix, "bin", "slovar-play")
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.scratch.cleanup()
-
     def setUp(self):
-        self.home = os.path.join(self.enterContext(harness.scratch_directory()), HOME_NAME)
+        self.home = os.path.join(self.enterContext(harness.scratch_directory()), launchers.HOME_NAME)
         os.mkdir(self.home)
-        self.player = os.path.join(self.home, PLAYER_FOLDER)
+        self.player = os.path.join(self.home, launchers.PLAYER_FOLDER)
         self.elsewhere = self.enterContext(harness.scratch_directory())
 
     def installed(self, *parts):
@@ -93,10 +73,11 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(len(present), 1, "the man page %s, gzipped or not: %s" % (page, present))
         return present[0]
 
-    def session(self):
-        """The installed launcher in a pseudo-terminal, with the fresh home folder and no XDG_DATA_HOME."""
+    def session(self, *args):
+        """The installed launcher with args in a pseudo-terminal, with the fresh home folder and no
+        XDG_DATA_HOME."""
         return self.enterContext(harness.Session(self.elsewhere, env={"HOME": self.home, "XDG_DATA_HOME": None},
-                                                 binary=self.launcher))
+                                                 binary=self.launcher, args=args))
 
     def run_launcher(self, *arguments, data=b"", **variables):
         environment = dict(os.environ, HOME=self.home, LC_ALL="C.UTF-8")
@@ -135,7 +116,7 @@ class InstallTest(unittest.TestCase):
             path = self.installed("bin", name)
             self.assertTrue(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not an executable file")
         for name, source in (("words.txt", "data"), ("runtime-errors.tsv", "data"),
-                             ("explain-runtime-error.bash", "packaging")):
+                             ("explain-runtime-error.bash", "packaging"), ("launcher-printer.bash", "packaging")):
             with open(self.installed("share", "slovar", name), "rb") as installed, \
                     open(source_path(source, name), "rb") as original:
                 self.assertEqual(installed.read(), original.read(), name)
@@ -213,10 +194,25 @@ class InstallTest(unittest.TestCase):
             self.assertRegex(described, r"(?<![\w-])%s(?![\w-])" % re.escape(word))
         self.assertEqual(set(re.findall(r"^ {7}(\d) ", section(text, "EXIT STATUS"), re.MULTILINE)), {"0", "1", "2"})
 
+    def test_game_and_launcher_pages_describe_every_option_of_their_help(self):
+        self.require_groff()
+        for program, page in (("slovar", "man6/slovar.6"), ("slovar-play", "man6/slovar-play.6")):
+            with self.subTest(program):
+                shown = subprocess.run([self.installed("bin", program), "--help"], capture_output=True, text=True)
+                self.assertEqual(shown.returncode, 0)
+                listed = shown.stdout.partition("\nOptions:\n")[2].partition("\n\n")[0]
+                options = {option for column in re.findall(r"^  (-[\w-]+(?:, -[\w-]+)*)", listed, re.MULTILINE)
+                           for option in column.split(", ")}
+                self.assertTrue({"--help", "--version"} < options, options)
+                _, text, _ = rendered_page(self.installed_man_page(page))
+                described = section(text, "OPTIONS")
+                for option in sorted(options):
+                    self.assertRegex(described, r"(?m)^ {7}(\S+, )?%s(?![\w-])" % re.escape(option))
+
     # The launcher.
 
-    def test_launcher_plays_a_base_word_from_a_fresh_home(self):
-        session = self.session()
+    def test_launcher_plays_a_base_word_from_a_fresh_home_into_the_printer_file(self):
+        session = self.session("--printer-file")
         session.wait_for("slovar-play: building the dictionary in " + self.player)
         session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
         self.assertEqual(session.wait_exit(), 0, session.text)
@@ -282,7 +278,7 @@ class InstallTest(unittest.TestCase):
                 self.assertIn(b"The printer output is in ", played.stdout)
 
     def test_launcher_explains_a_typed_error_below_the_message_at_the_terminal(self):
-        screens.check_explained_typed_stop(self, self.session())
+        screens.check_explained_typed_stop(self, self.session(), None)
 
     def test_launcher_stops_when_the_dictionary_cannot_be_built(self):
         os.makedirs(os.path.dirname(self.player))
@@ -293,8 +289,8 @@ class InstallTest(unittest.TestCase):
         self.assertIn(b"slovar-play: could not build the dictionary in " + self.player.encode(), played.stderr)
         self.assertNotIn(MENU_PROMPT.encode(), played.stdout, "the game did not start")
 
-    def test_launcher_tells_the_printer_after_ctrl_c(self):
-        session = self.session()
+    def test_launcher_tells_the_printer_file_after_ctrl_c(self):
+        session = self.session("--printer-file")
         session.wait_for(MENU_PROMPT)
         session.send(b"\x03")
         self.assertEqual(session.wait_exit(), 255, session.text)
@@ -306,8 +302,10 @@ class InstallTest(unittest.TestCase):
             with self.subTest(option):
                 helped = self.run_launcher(option)
                 self.assertEqual((helped.returncode, helped.stderr), (0, b""))
-                self.assertTrue(helped.stdout.startswith(b"Usage: slovar-play [--full]\n"), helped.stdout)
-                for name in (b"--full", b"--help", b"--version"):
+                self.assertTrue(helped.stdout.startswith(b"Usage: slovar-play [--full] [--printer-file]\n"),
+                                helped.stdout)
+                for name in (b"--full", b"--printer-file", b"--show-printout", b"--clear-printout", b"--help",
+                             b"--version"):
                     self.assertIn(name, helped.stdout)
         # The project's version, as the dictionary tool has it too.
         tool = subprocess.run([self.installed("bin", "slovar-dict"), "--version"], capture_output=True, text=True)
@@ -323,7 +321,7 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual((wrong.returncode, wrong.stdout), (2, b""))
                 lines = wrong.stderr.decode().splitlines()
                 self.assertEqual(lines[0], "slovar-play: unknown argument '%s'" % arguments[-1])
-                self.assertEqual(lines[1:], ["Usage: slovar-play [--full]", "       slovar-play --help | --version"])
+                self.assertEqual(lines[1:], launchers.InstalledLauncher.short_usage)
                 self.assertEqual(os.listdir(self.home), [], "nothing is opened or built for a wrong command line")
 
     def test_launcher_names_the_packages_for_the_full_dictionary_when_unmunch_is_missing(self):

@@ -16,7 +16,7 @@ class PlayTest(unittest.TestCase):
             return self.enterContext(harness.Session(self.enterContext(harness.scratch_directory())))
 
     def test_a_runtime_error_is_explained_below_the_message(self):
-        screens.check_explained_typed_stop(self, self.session())
+        screens.check_explained_typed_stop(self, self.session(), None)
 
     def test_the_normal_end_is_not_explained(self):
         session = self.session()
@@ -24,7 +24,8 @@ class PlayTest(unittest.TestCase):
         session.type("0")
         self.assertEqual(session.wait_exit(), 0, session.text)
         self.assertNotRegex(session.text, r"\berror \d")
-        self.assertIn("The printer output is in ", session.text)
+        # The game printed on the screen: there is no printer file to tell about.
+        self.assertNotIn("printer output", session.text)
 
 
 if __name__ == "__main__":

@@ -21,9 +21,10 @@ What the launchers add to a stop
     runtime_error_explanation(number)   the line that ./play and slovar-play write after the message of
                                         a run-time error, from data/runtime-errors.tsv.
     after_runtime_error(text, number)   what text holds after that message, or None without it.
-    check_explained_typed_stop(test, session)
+    check_explained_typed_stop(test, session, printer)
                                         types a code that is no number at the menu and checks the stop
-                                        106, its explanation below the message and where the printout is.
+                                        106, its explanation below the message, and that the printer
+                                        file is named after it, or no file when printer is None.
 """
 
 import os
@@ -64,11 +65,14 @@ def after_runtime_error(text, number):
     return text[message.end():] if message else None
 
 
-def check_explained_typed_stop(test, session):
+def check_explained_typed_stop(test, session, printer):
     session.wait_for(MENU_PROMPT)
     session.type("abc")
     test.assertEqual(session.wait_exit(), 106, session.text)
     after = after_runtime_error(session.dialogue, 106)
     test.assertIsNotNone(after, session.dialogue)
     test.assertTrue(after.startswith(runtime_error_explanation(106) + "\r\n"), after)
-    test.assertIn("The printer output is in ", after)
+    if printer is None:
+        test.assertNotIn("printer output", after)
+    else:
+        test.assertIn("The printer output is in %s;" % printer, after)

@@ -1,0 +1,138 @@
+# Sourced by slovar-play and ./play: where the game they start prints, what they say about it, and the
+# showing and emptying of the printer file LPT1 in the game's folder.
+#
+# The game prints on the terminal it runs on, where a player sees each listing under its base word; the
+# file, in CP866 as a DOS printer receives it, only when asked for or when there is no terminal.
+
+# What the command line asked for, and the options that give the game its printer.
+printer_target=screen
+printout_action=
+game_printer=()
+
+# The printer options, as the launchers' help texts list them.
+printer_options_help() {
+  cat <<'EOF'
+  --printer-file    print to the printer file LPT1 in CP866, not on the screen
+  --show-printout   show the printer file in the terminal's charset, through
+                    ${PAGER:-less}, and stop
+  --clear-printout  empty the printer file and stop
+EOF
+}
+
+# take_printer_option ARGUMENT COUNT: notes a printer option of a command line of COUNT arguments in
+# printer_target (screen or file) or printout_action (show or clear). Status 1 when ARGUMENT is no printer
+# option, 2 when it is one that stands alone and COUNT is not 1.
+take_printer_option() {
+  case "$1" in
+    --printer-file) printer_target="file" ;;
+    --show-printout) printout_action=show ;;
+    --clear-printout) printout_action=clear ;;
+    *) return 1 ;;
+  esac
+  [[ -z "$printout_action" || "$2" -eq 1 ]] || return 2
+}
+
+# printer_refusal ARGUMENT STATUS: why take_printer_option refused ARGUMENT with STATUS.
+printer_refusal() {
+  if [[ "$2" -eq 2 ]]; then
+    printf '%s takes no other argument' "$1"
+  else
+    printf 'unknown argument %s' "$(shell_quoted "$1")"
+  fi
+}
+
+# The text in single quotes, for a command the user can paste into a shell.
+shell_quoted() {
+  local quote="'" escaped="'\\''"
+  printf "'%s'" "${1//$quote/$escaped}"
+}
+
+# The text as one word of a command the user can paste: as it is when no shell reads it otherwise.
+shell_word() {
+  if [[ "$1" =~ ^[A-Za-z0-9_./-]+$ ]]; then
+    printf '%s' "$1"
+  else
+    shell_quoted "$1"
+  fi
+}
+
+# answer_printout_action NAME FOLDER: when the command line asked to show or to empty the printer file of
+# FOLDER, does so and ends the launcher NAME. A device or a FIFO cannot be read back or emptied.
+answer_printout_action() {
+  local name="$1" printer="$2/LPT1"
+  [[ -n "$printout_action" ]] || return 0
+  if [[ -f "$printer" && -s "$printer" ]]; then
+    case "$printout_action" in
+      show) show_printout "$printer" ;;
+      clear) clear_printout "$name" "$printer" ;;
+    esac
+  elif [[ -f "$printer" ]]; then
+    printf '%s: %s is empty\n' "$name" "$printer"
+  elif [[ -e "$printer" ]]; then
+    printf '%s: %s is not a file but a device or a FIFO\n' "$name" "$printer" >&2
+    exit 1
+  else
+    printf '%s: nothing has been printed to %s yet\n' "$name" "$printer"
+  fi
+  exit 0
+}
+
+# The charset the game shows on this terminal: the locale's, UTF-8 for plain ASCII.
+screen_charset() {
+  local charset
+  charset="$(locale charmap)"
+  if [[ "$charset" == ANSI_X3.4-1968 ]]; then
+    charset=UTF-8
+  fi
+  printf '%s' "$charset"
+}
+
+show_printout() {
+  local printer="$1" charset
+  charset="$(screen_charset)"
+  # A letter that the charset lacks is shown as "?", as the game shows it. A pager that quits before the
+  # end closes the pipe, which is no failure.
+  { iconv -f CP866 -t "$charset//TRANSLIT" <"$printer" || [[ $? -eq 141 ]]; } | sh -c "${PAGER:-less}"
+}
+
+clear_printout() {
+  local name="$1" printer="$2"
+  if ! : 2>/dev/null >"$printer"; then
+    printf '%s: cannot empty %s\n' "$name" "$printer" >&2
+    exit 1
+  fi
+  printf '%s: emptied %s\n' "$name" "$printer"
+}
+
+# choose_printer NAME FOLDER: the game's printer options in the array game_printer: the terminal the game
+# runs on, unless the file is asked for or there is none; then the file LPT1 of FOLDER, named.
+choose_printer() {
+  local name="$1" folder="$2"
+  if [[ "$printer_target" == screen ]]; then
+    # /dev/tty, not the terminal's own name: that one may be another user's, after su, and closed to us.
+    if [[ -t 1 ]] && { : >/dev/tty; } 2>/dev/null; then
+      # shellcheck disable=SC2034 # the launcher hands it to the game
+      game_printer=(--printer /dev/tty)
+      return 0
+    fi
+    printer_target="file"
+    printf '%s: there is no terminal to print on, so the printout goes to %s\n' "$name" "$folder/LPT1"
+  else
+    printf '%s: the printout goes to %s\n' "$name" "$folder/LPT1"
+  fi
+}
+
+# tell_where_the_printout_is COMMAND FOLDER: after the game, where the printer file of FOLDER is and how
+# to read and empty it, with the launcher started as COMMAND; nothing when the game printed on the screen.
+tell_where_the_printout_is() {
+  local command printer="$2/LPT1"
+  [[ "$printer_target" == file ]] || return 0
+  command="$(shell_word "$1")"
+  if [[ -f "$printer" ]]; then
+    printf '\nThe printer output is in %s; read it with:\n' "$printer"
+    printf '  iconv -f cp866 %s | less\n' "$(shell_quoted "$printer")"
+    printf 'or with %s --show-printout, and empty it with %s --clear-printout.\n' "$command" "$command"
+  elif [[ -e "$printer" ]]; then
+    printf '\nThe printer output went to %s.\n' "$printer"
+  fi
+}

@@ -1,0 +1,227 @@
+"""The printer of the two launchers, ./play and the installed slovar-play, which share its code and must
+behave alike: the game prints on the terminal it runs on, a listing under its base word and the printed
+report under the printer prompt, as the printer file would hold them; --printer-file, or no terminal,
+keeps the file instead, named before the game and after it; the file is shown in the terminal's charset
+and emptied on request; a wrong option is refused before anything is made."""
+
+import os
+import re
+import subprocess
+import unittest
+
+import harness
+import launchers
+import screens
+from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINTER_PROMPT, REPORT_HEADING
+from scripts import REPORT, TO_BASE_WORD, game
+from walk_model import cp866, heading
+
+BASE_WORD = "переворот"
+# Each printout: the steps from the menu to it, those after it back to the menu, what the screen shows
+# right before it (the echo of the last Enter included) and how it begins.
+PRINTOUTS = (
+    ("the listing of a base word", TO_BASE_WORD + [(BASE_WORD_PROMPT, BASE_WORD)],
+     [(None, ""), (CLEAR, ""), (BASE_WORD_PROMPT, "")], BASE_WORD_PROMPT + BASE_WORD + "\r\n",
+     heading(cp866(BASE_WORD)).decode("cp866")),
+    ("the printed report", REPORT, [], PRINTER_PROMPT + "\r\n\r\n", "\r\n\r\n" + REPORT_HEADING + "\r\n"),
+)
+# A printer file as the game writes it, with letters that every Cyrillic charset has.
+PRINTOUT = heading(cp866("сорт")) + cp866("рост сорт трос \r\n\r\n")
+# A pager that says how it was started, then shows what it is given.
+PAGER = """#!/bin/sh
+printf 'less %s\\n' "$*"
+exec cat
+"""
+
+
+def last_line(text):
+    return text.rstrip("\r\n").rsplit("\r\n", 1)[-1]
+
+
+def typed(*lines):
+    return "".join(line + "\n" for line in lines).encode()
+
+
+class LauncherPrinterChecks:
+    """The checks of either launcher; new_launcher() makes one over a fresh scratch folder."""
+
+    def session(self, launcher, *args):
+        return self.enterContext(launcher.session(args=args))
+
+    def assertEnded(self, session):
+        self.assertEqual(session.wait_exit(), 0, session.text[-500:])
+
+    def printout_in_the_file(self, launcher, before, after):
+        session = self.session(launcher, "--printer-file")
+        session.follow(before + after + [(MENU_PROMPT, "0")])
+        self.assertEnded(session)
+        with open(launcher.printer, "rb") as f:
+            return f.read()
+
+    def write_printer_file(self, launcher, contents):
+        os.makedirs(launcher.folder, exist_ok=True)
+        with open(launcher.printer, "wb") as f:
+            f.write(contents)
+
+    def test_a_printout_is_shown_on_the_terminal_as_the_printer_file_holds_it(self):
+        for name, before, after, shown_before, beginning in PRINTOUTS:
+            with self.subTest(name):
+                launcher = self.new_launcher()
+                printed = self.printout_in_the_file(launcher, before, after).decode("cp866")
+                self.assertTrue(printed.startswith(beginning), printed[:200])
+                os.remove(launcher.printer)
+
+                session = self.session(launcher)
+                session.follow(before)
+                session.wait_for(last_line(printed))
+                session.follow(after + [(MENU_PROMPT, "0")])
+                self.assertEnded(session)
+                self.assertFalse(os.path.lexists(launcher.printer), "the screen is the printer, not the file")
+                shown = session.dialogue
+                start = shown.index(shown_before) + len(shown_before)
+                self.assertEqual(shown[start:start + len(printed)], printed)
+                self.assertNotIn("LPT1", shown, "no printer file to tell about")
+
+    def test_with_the_printer_file_the_launcher_names_it_before_the_game_and_after_it(self):
+        launcher = self.new_launcher()
+        session = self.session(launcher, "--printer-file")
+        session.wait_for("%s: the printout goes to %s\r\n" % (launcher.name, launcher.printer))
+        session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
+        self.assertEnded(session)
+        with open(launcher.printer, "rb") as f:
+            printed = f.read()
+        self.assertTrue(printed.startswith(heading(cp866(BASE_WORD))), printed[:80])
+        session.wait_for("The printer output is in %s; read it with:" % launcher.printer)
+
+        # Each command it shows reads the file, blanks and quote in its path and all.
+        after = session.text[session.text.rindex(MENU_PROMPT):]
+        iconv = re.search(r"^  (iconv -f cp866 .*) \| less\r?$", after, re.MULTILINE)
+        hint = re.search(r"^or with (.+) --show-printout, and empty it with \1 --clear-printout\.\r?$", after,
+                         re.MULTILINE)
+        self.assertIsNotNone(iconv, after)
+        self.assertIsNotNone(hint, after)
+        # The launcher's own folder on the PATH, as for a player who installed it.
+        environment = launcher.environment(env={"PAGER": "cat"})
+        environment["PATH"] = os.path.dirname(launcher.command) + os.pathsep + environment["PATH"]
+        for command in (iconv.group(1), hint.group(1) + " --show-printout"):
+            with self.subTest(command):
+                shown = subprocess.run(["sh", "-c", command], capture_output=True, timeout=harness.DEFAULT_TIMEOUT,
+                                       env=environment)
+                self.assertEqual(shown.returncode, 0, shown.stderr)
+                self.assertEqual(shown.stdout, printed.decode("cp866").encode("utf-8"))
+
+    def test_without_a_terminal_the_printout_goes_to_the_file_and_the_launcher_says_so(self):
+        launcher = self.new_launcher()
+        played = launcher.run(data=typed("1", "", "", BASE_WORD, "", "", "", "0"))
+        self.assertEqual(played.returncode, 0, played.stderr)
+        out = played.stdout.decode()
+        said = "%s: there is no terminal to print on, so the printout goes to %s\n" % (launcher.name, launcher.printer)
+        self.assertIn(said, out)
+        self.assertLess(out.index(said), out.index(MENU_PROMPT), "said before the game")
+        self.assertIn("The printer output is in %s;" % launcher.printer, out[out.rindex(MENU_PROMPT):])
+        with open(launcher.printer, "rb") as f:
+            self.assertTrue(f.read().startswith(heading(cp866(BASE_WORD))))
+
+    def test_a_stop_is_explained_and_the_printer_file_named_only_when_there_is_one(self):
+        for args, printer in (((), False), (("--printer-file",), True)):
+            with self.subTest(args=args, stop="a code that is no number"):
+                launcher = self.new_launcher()
+                screens.check_explained_typed_stop(self, self.session(launcher, *args),
+                                                   launcher.printer if printer else None)
+            with self.subTest(args=args, stop="Ctrl-C"):
+                launcher = self.new_launcher()
+                session = self.session(launcher, *args)
+                session.wait_for(MENU_PROMPT)
+                session.send(b"\x03")
+                self.assertEqual(session.wait_exit(), 255, session.text)
+                after = session.dialogue[session.dialogue.rindex("^C"):]
+                self.assertNotRegex(after, r"\berror \d", "Ctrl-C is no runtime error")
+                self.assertEqual("The printer output is in %s;" % launcher.printer in after, printer, after)
+
+    def test_show_printout_pages_the_file_in_the_charset_of_the_locale(self):
+        pagers = self.enterContext(harness.scratch_directory())
+        with open(os.path.join(pagers, "less"), "w") as f:
+            f.write(PAGER)
+        os.chmod(os.path.join(pagers, "less"), 0o755)
+        # The locale, PAGER, and what the pager writes before the text.
+        cases = (("C.UTF-8", "cat", ""), ("ru_RU.KOI8-R", "cat", ""), ("C", "cat", ""),
+                 ("C.UTF-8", None, "less \n"), ("C.UTF-8", "less -R", "less -R\n"))
+        for locale, pager, said in cases:
+            with self.subTest(locale=locale, pager=pager):
+                launcher = self.new_launcher()
+                self.write_printer_file(launcher, PRINTOUT)
+                made = launcher.made()
+                shown = launcher.run(["--show-printout"], locale=locale,
+                                     env={"PAGER": pager, "PATH": pagers + os.pathsep + os.environ["PATH"]})
+                self.assertEqual((shown.returncode, shown.stderr), (0, b""))
+                codec = harness.screen_codec(locale)
+                self.assertEqual(shown.stdout, said.encode() + PRINTOUT.decode("cp866").encode(codec))
+                self.assertEqual(launcher.made(), made, "showing changes nothing")
+
+    def test_clear_printout_empties_the_file_and_leaves_the_dictionary_alone(self):
+        launcher = self.new_launcher()
+        os.makedirs(launcher.folder)
+        harness.write_dictionary(launcher.folder, {4: ["сорт", "рост"], 5: ["ротор"]})
+        self.write_printer_file(launcher, PRINTOUT)
+        dictionary = harness.data_file_states(launcher.folder)
+        cleared = launcher.run(["--clear-printout"])
+        self.assertEqual((cleared.returncode, cleared.stdout.decode(), cleared.stderr),
+                         (0, "%s: emptied %s\n" % (launcher.name, launcher.printer), b""))
+        self.assertEqual(os.path.getsize(launcher.printer), 0)
+        self.assertEqual(harness.data_file_states(launcher.folder), dictionary)
+        shown = launcher.run(["--show-printout"], env={"PAGER": "cat"})
+        self.assertEqual((shown.returncode, shown.stdout.decode()),
+                         (0, "%s: %s is empty\n" % (launcher.name, launcher.printer)))
+
+    def test_a_printer_file_that_is_missing_or_no_file_is_neither_shown_nor_emptied(self):
+        # What LPT1 is, the action, its status and what it writes on standard output and error.
+        missing = "%s: nothing has been printed to %s yet\n"
+        no_file = "%s: %s is not a file but a device or a FIFO\n"
+        cases = ((None, "--show-printout", 0, missing, ""), (None, "--clear-printout", 0, missing, ""),
+                 ("fifo", "--show-printout", 1, "", no_file), ("fifo", "--clear-printout", 1, "", no_file))
+        for kind, action, status, out, err in cases:
+            with self.subTest(printer=kind, action=action):
+                launcher = self.new_launcher()
+                if kind == "fifo":
+                    os.makedirs(launcher.folder)
+                    os.mkfifo(launcher.printer)
+                made = launcher.made()
+                answered = launcher.run([action], env={"PAGER": "cat"})
+                fill = (launcher.name, launcher.printer)
+                self.assertEqual((answered.returncode, answered.stdout.decode(), answered.stderr.decode()),
+                                 (status, out and out % fill, err and err % fill))
+                self.assertEqual(launcher.made(), made, "nothing is made, built or changed")
+
+    def test_a_wrong_command_line_exits_2_before_anything_is_made(self):
+        cases = ((["--printer-file=yes"], "unknown argument '--printer-file=yes'"),
+                 (["--show"], "unknown argument '--show'"),
+                 (["--printer", "/dev/tty"], "unknown argument '--printer'"),
+                 (["--show-printout", "--clear-printout"], "--show-printout takes no other argument"),
+                 (["--printer-file", "--clear-printout"], "--clear-printout takes no other argument"))
+        for args, reason in cases:
+            with self.subTest(args=args):
+                launcher = self.new_launcher()
+                made = launcher.made()
+                refused = launcher.run(args)
+                self.assertEqual((refused.returncode, refused.stdout), (2, b""))
+                self.assertEqual(refused.stderr.decode().splitlines(),
+                                 [launcher.name + ": " + reason] + launcher.short_usage)
+                self.assertEqual(launcher.made(), made)
+
+
+class InstalledLauncherPrinterTest(LauncherPrinterChecks, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = launchers.install_for(cls)
+
+    def new_launcher(self):
+        return launchers.InstalledLauncher(self.prefix, self.enterContext(harness.scratch_directory()))
+
+
+class CheckoutLauncherPrinterTest(LauncherPrinterChecks, unittest.TestCase):
+    def new_launcher(self):
+        return launchers.CheckoutLauncher(self.enterContext(harness.scratch_directory()))
+
+
+if __name__ == "__main__":
+    unittest.main()
