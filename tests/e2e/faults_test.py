@@ -1,27 +1,48 @@
 """Failures made to happen for real: each stops the program with its number and message, leaves on the
 printer what came before it, puts the terminal back and changes no data file.
 
-The break key at the menu and at the game's printer prompt, and the end signals at a prompt, are in
-terminal_test.py; here are the break key at the other prompts and during a listing (with keys typed
-ahead of it), the end signals during a listing, and the faults of the data files, the printer, the
-screen and the limits of the process."""
+The break key at the menu and at the game's printer prompt, and the fatal signals at a prompt, are in
+terminal_test.py; here are the break key at the other prompts, during a listing (with keys typed ahead
+of it) and in every other long wait or work, the end signals during a listing, two programs that share
+the printer, and the faults of the data files, the printer, the screen and the limits of the process
+(open files, the size of files, memory)."""
 
+import fcntl
 import functools
 import os
 import pwd
 import re
+import resource
 import shutil
+import struct
 import subprocess
 import tempfile
+import termios
 import unittest
 
 import harness
 from program_case import ProgramTestCase
-from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, REPORT_HEADING
-from scripts import BASE, GAME, REPORT, WORDS
-from walk_model import Walk, cp866
+from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, REPORT_HEADING, stopped_after
+from scripts import BASE, GAME, REPORT, TO_BASE_WORD, WORDS, game
+import walk_model
+from walk_model import Walk, cp866, heading
 
 UNPRIVILEGED_USER = "nobody"
+F_SETPIPE_SZ = 1031
+PAGE = 4096
+# Far more than a walk over the shared dictionary or a load of its index reads.
+LONG_READ = 1 << 24
+
+
+def waiting_bytes(fd):
+    """How many bytes a pipe holds unread."""
+    return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+
+
+def bytes_read(session):
+    """How many bytes the program has read so far."""
+    with open("/proc/%d/io" % session.pid) as f:
+        return int(dict(line.split(":", 1) for line in f)["rchar"])
 
 
 class DataFileFaultsTest(ProgramTestCase):
@@ -121,7 +142,7 @@ class DataFileFaultsTest(ProgramTestCase):
         for name, limit, steps, printed in cases:
             with self.subTest(name), self.case():
                 self.write()
-                session = self.start(open_files=limit)
+                session = self.start(limits={resource.RLIMIT_NOFILE: limit})
                 session.follow(steps)
                 self.assertStopped(session, 4)
                 self.assertEqual(harness.read_printer(self.directory), printed)

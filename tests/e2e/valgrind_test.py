@@ -14,18 +14,12 @@ TYPED = "1\n\n\nперестройка\n\n\n\n2\n0\n0\n".encode()
 VALGRIND = ["valgrind", "--quiet", "--error-exitcode=1", "--leak-check=full", "--errors-for-leak-kinds=definite,indirect,possible"]
 
 
-def sanitized(binary):
-    """A build with a sanitizer has its own memory checker, which cannot run under valgrind."""
-    with open(binary, "rb") as file:
-        contents = file.read()
-    return b"__asan_init" in contents or b"__ubsan_handle" in contents
-
-
 class ValgrindTest(unittest.TestCase):
     def test_game_and_report_are_clean(self):
         if shutil.which("valgrind") is None:
             self.skipTest("valgrind is not installed")
-        if sanitized(harness.program()):
+        # A build with a sanitizer has its own memory checker, which cannot run under valgrind.
+        if harness.sanitized(harness.program()):
             self.skipTest("the binary is built with a sanitizer")
         with harness.scratch_directory() as directory:
             harness.write_dictionary(directory, WORDS)
