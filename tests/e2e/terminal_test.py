@@ -149,6 +149,26 @@ class TerminalTest(ProgramTestCase):
                     self.assertNotIn("Runtime error", session.text)
                     self.assertTerminalRestored(session)
 
+    def test_closed_standard_descriptors_stay_closed_for_the_program(self):
+        cases = [
+            # what is closed, the lines typed, the status, whether the menu is shown
+            ("the input: it has ended", (0,), [], 0, True),
+            ("the output: a screen that cannot be written", (1,), [], 160, False),
+            ("the error output", (2,), [(MENU_PROMPT, "0")], 0, True),
+            ("the input and the output", (0, 1), [], 160, False),
+        ]
+        for name, closed, steps, status, shown in cases:
+            with self.subTest(name), self.case():
+                self.write(WORDS)
+                session = self.start(closed=closed)
+                session.follow(steps)
+                self.assertEqual(session.wait_exit(), status, session.text[-300:])
+                self.assertEqual(MENU_PROMPT in session.text, shown, session.text[-300:])
+                self.assertNotIn("Runtime error", session.text)
+                self.assertTerminalRestored(session)
+                # Nothing meant for the screen went anywhere else.
+                self.assertEqual(harness.read_printer(self.directory), b"")
+
     def test_end_of_input_at_the_terminal_is_the_normal_end(self):
         session = self.at_menu()
         session.send(b"\x04")

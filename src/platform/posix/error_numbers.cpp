@@ -24,8 +24,9 @@ IoError ErrorNumber(int error, Operation operation) {
     case EISDIR:
     case ETXTBSY:
       return kErrorAccessDenied;
+    // A screen closed or opened only to read cannot be written: a fault of the device, not of the program.
     case EBADF:
-      return kErrorFileNotOpen;
+      return write ? kErrorWriteFault : kErrorFileNotOpen;
     // Positioned reads of a pipe or a FIFO.
     case ESPIPE:
       return kErrorSeek;
