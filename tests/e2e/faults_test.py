@@ -172,6 +172,23 @@ class PrinterFaultsTest(ProgramTestCase):
                 after = os.lstat(self.path("LPT1"))
                 self.assertEqual((after.st_mode, after.st_ino), (before.st_mode, before.st_ino))
 
+    def test_file_size_limit_on_the_printer_file_is_out_of_paper(self):
+        cases = [
+            # what the printer file held before, the limit on the size of files
+            ("a listing cut in its middle", b"", len(heading(cp866(BASE))) + 12),
+            ("a printer file already past the limit", b"an earlier printout\r\n", 10),
+        ]
+        for name, earlier, limit in cases:
+            with self.subTest(name), self.case():
+                self.write()
+                with open(self.path("LPT1"), "wb") as f:
+                    f.write(earlier)
+                printed = earlier + Walk(self.directory, cp866(BASE)).printed
+                session = self.start(limits={resource.RLIMIT_FSIZE: limit})
+                session.follow(GAME)
+                self.assertStopped(session, 159)
+                self.assertEqual(harness.read_printer(self.directory), printed[:max(limit, len(earlier))])
+
     def test_printer_reader_goes_away_in_the_middle_of_a_listing(self):
         session, printer, listing = self.held_in_a_long_listing()
         printer.hang_up()

@@ -38,4 +38,9 @@ int WriteAll(int fd, Bytes bytes) {
   return 0;
 }
 
+bool WritableNow(int fd) {
+  pollfd writable{fd, POLLOUT, 0};
+  return poll(&writable, 1, 0) == 1 && (writable.revents & POLLOUT) != 0;
+}
+
 }  // namespace slovar::posix

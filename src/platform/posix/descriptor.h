@@ -14,5 +14,7 @@ int OpenWithoutWaiting(const char* name, int flags, mode_t mode, int& fd);
 // Writes all of `bytes`, through partial writes, signals and a descriptor someone made non-blocking.
 // Returns 0 or the errno.
 int WriteAll(int fd, Bytes bytes);
+// Whether a write to the descriptor would take some bytes now.
+bool WritableNow(int fd);
 
 }  // namespace slovar::posix
