@@ -14,7 +14,8 @@ namespace slovar {
 
 struct Channels {
   Channels(Console& console, PrinterDevice& printer_device)
-      : screen(console, pending_io_error),
+      : console(console),
+        screen(console, pending_io_error),
         printer(printer_device, pending_io_error),
         keyboard_source(console),
         keyboard(keyboard_source, keyboard_buffer, pending_io_error) {}
@@ -23,8 +24,11 @@ struct Channels {
 
   IoError pending_io_error = 0;
 
+  // For the break key, which a wait on any channel or file may meet.
+  Console& console;
+
   Screen screen;
-  OutputChannel printer;
+  PrinterChannel printer;
   KeyboardSource keyboard_source;
   std::array<std::uint8_t, kKeyboardBufferSize> keyboard_buffer{};
   TextInput keyboard;

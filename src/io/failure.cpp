@@ -61,6 +61,7 @@ void StopWithError(Channels& io, IoError number, const ErrorLocation& location) 
 void FinishStep(Channels& io, const std::source_location& where) {
   io.screen.Flush();
   io.printer.Flush();
+  if (io.pending_io_error == kInterruptedByBreak) StopOnBreak(io.console);
   if (io.pending_io_error != 0) StopWithError(io, io.pending_io_error, LocationOf(where));
 }
 

@@ -77,6 +77,24 @@ TEST(CheckedIo, StopsOnlyWhenAFailureIsPending) {
   }
 }
 
+TEST(CheckedIo, WaitCutShortByTheBreakKeyEndsAsTheBreakKeyDoes) {
+  MemoryPlatform memory;
+  Channels io(memory.console, memory.printer);
+  memory.console.Type("typed ahead");
+  const std::uint8_t staged[] = {'w', 'o', 'r', 'd'};
+  io.printer.WriteText(staged);
+  io.pending_io_error = kInterruptedByBreak;
+  try {
+    CheckedIo(io);
+    FAIL() << "no stop";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.status, 255);
+    EXPECT_EQ(Text(stop), "^C\r\n");
+  }
+  EXPECT_TRUE(memory.console.type_ahead_discarded());
+  EXPECT_EQ(memory.printer.printed(), "");
+}
+
 TEST(CheckedDivide, ZeroDivisorIsError200) {
   MemoryPlatform memory;
   Channels io(memory.console, memory.printer);

@@ -255,6 +255,32 @@ TEST(WordListing, PrinterFailureAtTheHeadingReadsNoFile) {
   EXPECT_TRUE(game.memory.files.log().empty());
 }
 
+// A printer write that waits, or a block of records still to read, when the break key is pressed.
+TEST(WordListing, BreakKeyInAWaitEndsTheListingAndWhatWasPrintedStays) {
+  const std::string base = ToCp866("слоник");
+  const std::string heading = Heading(base);
+  struct Case {
+    const char* what;
+    std::size_t printer_room;  // after the heading
+    int broken_file;           // whose read the break key cuts short, or 0
+    const char* printed;       // after the heading
+  };
+  const Case cases[] = {
+      {"in a printer write", 8, 0, "слон \r\n\r"},
+      {"in a read", 1000, 5, "слон \r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
+    game.memory.printer.FailAfter(heading.size() + c.printer_room, kInterruptedByBreak);
+    if (c.broken_file != 0) game.memory.files.file(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;
+    const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(base)); });
+    ASSERT_TRUE(stop.has_value()) << c.what;
+    EXPECT_EQ(stop->status, kExitBreak) << c.what;
+    EXPECT_EQ(Text(stop->text()), "^C\r\n") << c.what;
+    EXPECT_EQ(game.memory.printer.printed(), heading + ToCp866(c.printed)) << c.what;
+  }
+}
+
 TEST(WordListing, DictionaryFailureKeepsWhatWasPrinted) {
   const std::string base = ToCp866("слоник");
   {

@@ -291,26 +291,77 @@ class BreakTest(ProgramTestCase):
                 self.assertBroken(session)
                 self.assertEqual(harness.read_printer(self.directory), printed)
 
-    def test_break_key_during_a_listing_is_acted_on_at_the_next_key_read(self):
+    def test_break_key_during_a_listing_ends_it_in_the_write_the_printer_does_not_take(self):
         cases = [
-            # what is typed while the listing goes on: before the break key, after it
-            ("nothing typed", "", ""),
-            ("lines typed ahead, and one begun", "сорт\r0\r", "\r\rрост\r0"),
+            # what is typed while the listing goes on, before the break key
+            ("nothing typed", ""),
+            ("lines typed ahead, and one begun", "сорт\r0\r\r\rрост"),
         ]
-        for name, before, after in cases:
+        for name, typed in cases:
             with self.subTest(name), self.case():
                 session, printer, listing = self.held_in_a_long_listing()
-                session.send(before.encode())
-                _, slept = self.sleeps(session)
-                session.send(b"\x03")
-                # The write under way is interrupted, and the program is back in it before the printer goes on.
-                self.wait_until_asleep(session, woken_after=slept)
-                session.send(after.encode())
+                session.send(typed.encode())
                 # The terminal has taken all of it once it has echoed it.
-                session.wait_for(after.replace("\r", "\r\n"))
-                printer.run_freely()
+                session.wait_for(typed.replace("\r", "\r\n"))
+                session.send(b"\x03")
+                # The program ends without the printer going on.
                 self.assertBroken(session)
-                self.assertEqual(printer.finish(), listing)
+                printed = printer.finish()
+                self.assertEqual(listing[:len(printed)], printed)
+                self.assertLess(len(printed), len(listing))
+
+    def test_break_key_ends_every_long_wait_and_work_at_once(self):
+        cases = [
+            # what the program waits for or works at, how it is brought there, whether it can write "^C"
+            ("a screen that takes no more", self.writing_to_a_screen_nobody_reads, False),
+            ("an index that never ends", self.reading_an_endless_index, True),
+            ("a record file that never ends", self.walking_an_endless_record_file, True),
+        ]
+        for name, bring, screen_shown in cases:
+            with self.subTest(name), self.case():
+                session = bring()
+                session.send(b"\x03")
+                if screen_shown:
+                    self.assertBroken(session)
+                else:
+                    self.assertEqual(session.wait_exit(), 255)
+                    self.assertTerminalRestored(session)
+                    self.assertEqual(session.pending_input, b"")
+                self.assertEqual(harness.read_printer(self.directory), b"")
+
+    def writing_to_a_screen_nobody_reads(self):
+        """A session whose screen is a pipe of one page that nobody reads, the keyboard its terminal, with far
+        more reports typed ahead than the pipe holds: the program waits in a screen write."""
+        self.write()
+        reader, writer = os.pipe()
+        self.add_case_cleanup(os.close, reader)
+        fcntl.fcntl(writer, F_SETPIPE_SZ, PAGE)
+        session = self.start(screen=writer)
+        os.close(writer)
+        session.send(b"2\r0\r" * 40)
+
+        def held():
+            return self.sleeps(session)[0] == "S" and waiting_bytes(reader) > PAGE // 2
+        self.wait_until(held, "the program to wait for the screen")
+        return session
+
+    def reading_an_endless_index(self):
+        """The index is /dev/zero, a file of separators without end, read at the menu code."""
+        self.write(missing=["slovar.nnn"])
+        os.symlink("/dev/zero", self.path("slovar.nnn"))
+        session = self.at_menu()
+        session.type("1")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to read the index")
+        return session
+
+    def walking_an_endless_record_file(self):
+        """slovar.4 is /dev/zero counted with the most records there can be, walked for the report."""
+        self.write(counts={4: 2 ** 31 - 1}, missing=["slovar.4"])
+        os.symlink("/dev/zero", self.path("slovar.4"))
+        session = self.at_menu()
+        session.type("2")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
+        return session
 
     def test_end_signals_during_a_listing_restore_the_terminal(self):
         for number in harness.END_SIGNALS:

@@ -7,6 +7,7 @@
 
 #include "src/platform/posix/descriptor.h"
 #include "src/platform/posix/error_numbers.h"
+#include "src/platform/posix/signals.h"
 
 namespace slovar::posix {
 
@@ -29,6 +30,9 @@ IoError Files::Open(const char* name, OpenMode mode, FileHandle& handle) {
 IoError Files::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) {
   got = 0;
   while (got < into.size()) {
+    // Once a block: a walk over a file of millions of records, or an index that never ends, stops for the
+    // break key as a wait does.
+    if (BreakRequested()) return kInterruptedByBreak;
     const ssize_t read = pread(handle, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
     if (read > 0) {
       got += static_cast<std::size_t>(read);

@@ -9,7 +9,8 @@
 namespace slovar::posix {
 
 IoError Printer::Open() {
-  const int error = OpenWithoutWaiting(device_name_, O_WRONLY | O_CREAT | O_APPEND, 0666, fd_);
+  // Never blocking: a write the device does not take at once waits where the break key is seen.
+  const int error = OpenWithoutWaiting(device_name_, O_WRONLY | O_CREAT | O_APPEND, 0666, Blocking::kNever, fd_);
   if (error != 0) return ErrorNumber(error, Operation::kPrinterOpen);
   // A person reads a terminal: it gets the text as the screen does, and keeps its own line handling.
   terminal_ = isatty(fd_) != 0;
