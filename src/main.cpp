@@ -30,8 +30,7 @@ int AnswerCommandLine(const slovar::CommandLine& line) {
       std::fputs("slovar " SLOVAR_VERSION "\n", stdout);
       return std::fflush(stdout) == 0 ? 0 : 1;
     case slovar::CommandAction::kUsageError:
-      std::fprintf(stderr, "slovar: %s\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n",
-                   line.error.c_str());
+      slovar::PrintUsageError(line, stderr);
       return kUsageStatus;
   }
   return kUsageStatus;

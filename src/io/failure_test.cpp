@@ -45,7 +45,8 @@ bool HasCheckSites(const std::filesystem::path& path) {
   std::ifstream file(path);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return path.filename().string().find("_test.") == std::string::npos &&
-         (text.find("CheckedIo(io") != std::string::npos || text.find("CheckedDivide(io") != std::string::npos);
+         (text.find("CheckedIo(io") != std::string::npos || text.find("CheckedDivide(io") != std::string::npos ||
+          text.find("LocationOf(std::source_location::current())") != std::string::npos);
 }
 
 // Every source file with a check must name itself with a number of its own, wherever it is built.

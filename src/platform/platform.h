@@ -25,6 +25,8 @@ enum class LineStatus { kLine, kEndOfInput, kBreak };
 
 class Console : public ByteSink {
  public:
+  // Makes the keyboard and the screen ready for the run: the first change to the terminal, and the only one.
+  virtual void Open() = 0;
   // Blanks the screen in the current colours and homes the cursor.
   virtual void Clear() = 0;
   // Foreground from the PC's 16-colour palette; the background stays.

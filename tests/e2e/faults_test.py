@@ -218,6 +218,64 @@ class ScreenFaultsTest(ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), b"")
 
 
+class MemoryLimitTest(ProgramTestCase):
+    """A limit on the program's address space, from one too tight to load the program at all up to a run
+    of limits under which it plays a whole game: under each, the program plays, or says it lacks memory,
+    or never starts; it never dies of the limit, and the terminal is always as it was."""
+
+    LOADER_FAILURE = re.compile(r"error while loading shared libraries|cannot allocate")
+    STEP = 8 << 10
+    # That many whole games in a row end the table.
+    GAMES_IN_A_ROW = 64
+
+    def setUp(self):
+        super().setUp()
+        # A sanitizer reserves terabytes of address space before the program begins.
+        if harness.sanitized(harness.program()):
+            self.skipTest("the binary is built with a sanitizer")
+
+    def outcome(self, limit):
+        """Plays a game under the limit: "game", "out of memory" or "not loaded"; fails on anything else."""
+        self.write()
+        session = self.start(limits={resource.RLIMIT_AS: limit})
+        self.wait_until(lambda: MENU_PROMPT in session.text or session.ended(), "the menu or the end")
+        if not session.ended():
+            session.follow(game(BASE) + [(MENU_PROMPT, "0")])
+            self.assertEqual(session.wait_exit(), 0, session.text[-300:])
+            self.assertEqual(harness.read_printer(self.directory), Walk(self.directory, cp866(BASE)).printed)
+            self.assertTerminalRestored(session)
+            return "game"
+        status = session.wait_exit()
+        self.assertTerminalRestored(session)
+        if status == 127 and self.LOADER_FAILURE.search(session.text):
+            return "not loaded"
+        self.assertEqual(status, 203, session.text[-300:])
+        self.assertRegex(session.dialogue, stopped_after("", 203))
+        self.assertIsNone(harness.read_printer(self.directory))
+        return "out of memory"
+
+    def loads(self, limit):
+        with self.case():
+            return self.outcome(limit) != "not loaded"
+
+    def test_tight_memory_limits_end_cleanly(self):
+        # The tightest limit under which the program is loaded, found by halving, then every limit from a
+        # little below it on.
+        low, high = 1 << 20, 1 << 30
+        while high - low > self.STEP:
+            middle = (low + high) // 2
+            low, high = (low, middle) if self.loads(middle) else (middle, high)
+        outcomes = {}
+        limit = low - 8 * self.STEP
+        games_in_a_row = 0
+        while games_in_a_row < self.GAMES_IN_A_ROW:
+            with self.subTest(limit="%d KiB" % (limit >> 10)), self.case():
+                outcomes[limit] = self.outcome(limit)
+            games_in_a_row = games_in_a_row + 1 if outcomes.get(limit) == "game" else 0
+            limit += self.STEP
+        self.assertIn("not loaded", outcomes.values())
+
+
 class DivisionByZeroTest(ProgramTestCase):
     def report_screen(self, session):
         """The lines of the screen from the report's clear on, the message's line end taken off."""

@@ -28,6 +28,7 @@ class MemoryConsole : public Console {
   std::size_t lines_left() const { return lines_.size(); }
   bool type_ahead_discarded() const { return type_ahead_discarded_; }
 
+  void Open() override {}
   IoError Write(Bytes bytes) override;
   void Clear() override { screen_ += "<CLS>"; }
   void SetForeground(std::uint8_t colour) override { screen_ += "<FG" + std::to_string(colour) + ">"; }
