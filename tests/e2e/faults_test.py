@@ -83,8 +83,11 @@ class DataFileFaultsTest(ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), walk.printed)
 
     def test_record_file_that_cannot_be_opened_to_write_is_access_denied(self):
-        # A read-only index loads; these record files do not, although they are only ever read.
+        # A read-only index loads; these record files do not, although they are only ever read. Read-only
+        # is a mark of the file: root, who could write it, is refused as anyone else is.
         cases = [("read-only", self.make_read_only), ("a program that is running", self.make_running_program)]
+        if os.geteuid() == 0:
+            cases.insert(1, ("read-only, for a user who may not write it either", self.make_read_only_for_another_user))
         for name, make in cases:
             with self.subTest(name), self.case():
                 self.write()
@@ -98,19 +101,20 @@ class DataFileFaultsTest(ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), walk.printed)
 
     def make_read_only(self, name):
-        """Makes the record file read-only; the options of a session that may not write it."""
-        options = {}
-        if os.geteuid() == 0:
-            # Root opens any file to write: the program runs as a user who cannot, in a directory,
-            # over record files and from a binary that user may use.
-            os.chmod(self.directory, 0o777)
-            for n in range(harness.FIRST_LENGTH, harness.LAST_LENGTH + 1):
-                os.chmod(self.path("slovar.%d" % n), 0o666)
-            binaries = self.enter_case_context(tempfile.TemporaryDirectory(prefix="slovar-e2e-bin-"))
-            os.chmod(binaries, 0o755)
-            options = {"user": pwd.getpwnam(UNPRIVILEGED_USER), "binary": shutil.copy(harness.program(), binaries)}
+        """Makes the record file read-only; the options of a session as whoever runs the test."""
         os.chmod(self.path(name), 0o444)
-        return options
+        return {}
+
+    def make_read_only_for_another_user(self, name):
+        """Makes the record file read-only; the options of a session as a user who may not open it to write
+        in any case, in a directory, over record files and from a binary that user may use."""
+        os.chmod(self.directory, 0o777)
+        for n in range(harness.FIRST_LENGTH, harness.LAST_LENGTH + 1):
+            os.chmod(self.path("slovar.%d" % n), 0o666)
+        binaries = self.enter_case_context(tempfile.TemporaryDirectory(prefix="slovar-e2e-bin-"))
+        os.chmod(binaries, 0o755)
+        os.chmod(self.path(name), 0o444)
+        return {"user": pwd.getpwnam(UNPRIVILEGED_USER), "binary": shutil.copy(harness.program(), binaries)}
 
     def make_running_program(self, name):
         """Puts a copy of sleep in the record file's place and runs it for the rest of the case: no one,
