@@ -46,6 +46,15 @@ void OutputChannel::Send() {
   pending_io_error_ = sink_.Write(step);
 }
 
+void PrinterChannel::BeginPrintout() {
+  Flush();
+  if (pending_io_error() == 0) pending_io_error() = device_.BeginPrintout();
+}
+
+void PrinterChannel::EndPrintout() {
+  if (pending_io_error() == 0) device_.EndPrintout();
+}
+
 void Screen::ClearScreen() {
   Flush();
   console_.Clear();

@@ -30,6 +30,7 @@ class OutputChannel {
 
  protected:
   virtual void BeforeSend() {}
+  IoError& pending_io_error() { return pending_io_error_; }
 
  private:
   void Put(Bytes bytes);
@@ -39,6 +40,20 @@ class OutputChannel {
   IoError& pending_io_error_;
   std::array<std::uint8_t, 512> staged_{};
   std::size_t staged_size_ = 0;
+};
+
+class PrinterChannel : public OutputChannel {
+ public:
+  PrinterChannel(PrinterDevice& device, IoError& pending_io_error)
+      : OutputChannel(device, pending_io_error), device_(device) {}
+
+  // Around a listing or a printed report: the beginning is part of the printout's first step, the end
+  // comes after its last check. Each does nothing once an operation has failed.
+  void BeginPrintout();
+  void EndPrintout();
+
+ private:
+  PrinterDevice& device_;
 };
 
 class Screen : public OutputChannel {

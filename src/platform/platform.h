@@ -59,6 +59,10 @@ class PrinterDevice : public ByteSink {
  public:
   // Opens the device for writing, every byte passed on unchanged.
   virtual IoError Open() = 0;
+  // The device is this program's from the beginning of a printout to its end, so that the printouts of
+  // programs that share it come one after the other, each whole. Waits while another program prints.
+  virtual IoError BeginPrintout() = 0;
+  virtual void EndPrintout() = 0;
 };
 
 struct Platform {

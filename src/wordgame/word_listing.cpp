@@ -55,7 +55,8 @@ class Listing {
 }  // namespace
 
 void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base_word) {
-  OutputChannel& printer = io.printer;
+  PrinterChannel& printer = io.printer;
+  printer.BeginPrintout();
   printer.WriteLineEnd();
   printer.WriteLineEnd();
   printer.WriteText(kBaseWordLabel.view());
@@ -66,6 +67,7 @@ void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base
 
   Listing listing(io, base_word);
   WalkDictionary(io, dictionary, listing);
+  printer.EndPrintout();
 }
 
 }  // namespace slovar

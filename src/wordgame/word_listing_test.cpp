@@ -151,6 +151,26 @@ TEST(WordListing, ShortBaseWordStillReadsEveryFile) {
   EXPECT_GE(game.memory.files.read_calls(), 18u);
 }
 
+TEST(WordListing, EachListingIsOnePrintoutFromItsHeadingToItsEnd) {
+  Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
+  ASSERT_EQ(game.List(ToCp866("слоник")), 0);
+  ASSERT_EQ(game.List(ToCp866("кот")), 0);
+  const std::string first = Heading(ToCp866("слоник")) + ToCp866("слон \r\n\r\nсклон \r\n\r\n");
+  const std::string second = Heading(ToCp866("кот")) + ToCp866("кот \r\n\r\n");
+  EXPECT_EQ(game.memory.printer.printouts(), (std::vector<std::string>{first, second}));
+  EXPECT_EQ(game.memory.printer.printed(), first + second);
+}
+
+TEST(WordListing, BreakKeyWhileTheDeviceIsAnotherProgramsStopsBeforeTheHeading) {
+  Game game({{4, {"слон"}}});
+  game.memory.printer.FailPrintoutWith(kInterruptedByBreak);
+  const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(ToCp866("слон"))); });
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, kExitBreak);
+  EXPECT_EQ(game.memory.printer.printed(), "");
+  EXPECT_TRUE(game.memory.files.log().empty());
+}
+
 TEST(WordListing, BaseWordOfBlanksListsWordsOfBlanks) {
   Game game({{4, {"  ", "аб", "   ", "    "}}});
   ASSERT_EQ(game.List("   "), 0);
@@ -161,6 +181,8 @@ TEST(WordListing, BaseWordOfBlanksListsWordsOfBlanks) {
 class WriteLog : public PrinterDevice {
  public:
   IoError Open() override { return 0; }
+  IoError BeginPrintout() override { return 0; }
+  void EndPrintout() override {}
   IoError Write(Bytes bytes) override {
     writes.emplace_back(bytes.begin(), bytes.end());
     return 0;

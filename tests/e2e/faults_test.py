@@ -202,6 +202,40 @@ class PrinterFaultsTest(ProgramTestCase):
         self.assertEqual(listing[:len(printed)], printed)
 
 
+class SharedPrinterTest(ProgramTestCase):
+    def second_listing_waiting(self):
+        """Two programs over the same files and printer: the first held in the middle of its listing, the
+        second waiting to print the listing of a base word that spells fewer of the words. The sessions,
+        the printer and the two listings."""
+        first, printer, first_listing = self.held_in_a_long_listing()
+        base = walk_model.big_dictionary()[0][1:]
+        second_listing = Walk(self.directory, cp866(base)).printed
+        second = self.start()
+        second.follow(TO_BASE_WORD + [(BASE_WORD_PROMPT, base)])
+        self.wait_until_asleep(second)
+        return first, second, printer, first_listing, second_listing
+
+    def test_listings_of_programs_that_share_the_printer_come_whole_one_after_the_other(self):
+        first, second, printer, first_listing, second_listing = self.second_listing_waiting()
+        printer.run_freely()
+        both = first_listing + second_listing
+        self.wait_until(lambda: len(printer.received) >= len(both), "both listings")
+        for session in (first, second):
+            session.send(b"\x04")
+            self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(printer.finish(), both)
+
+    def test_break_key_ends_the_wait_for_another_programs_printout(self):
+        first, second, printer, first_listing, _ = self.second_listing_waiting()
+        second.send(b"\x03")
+        self.assertBroken(second)
+        printer.run_freely()
+        self.wait_until(lambda: len(printer.received) >= len(first_listing), "the first listing")
+        first.send(b"\x04")
+        self.assertEqual(first.wait_exit(), 0)
+        self.assertEqual(printer.finish(), first_listing)
+
+
 class ScreenFaultsTest(ProgramTestCase):
     def test_screen_that_takes_no_text(self):
         def unread_pipe():

@@ -83,6 +83,8 @@ class MemoryFileSystem : public FileSystem {
 class MemoryPrinter : public PrinterDevice {
  public:
   void FailOpenWith(IoError error) { open_error_ = error; }
+  // The wait for the device at the beginning of a printout ends with the error.
+  void FailPrintoutWith(IoError error) { printout_error_ = error; }
   // Takes `bytes` more bytes, then every write fails with the error.
   void FailAfter(std::size_t bytes, IoError error) {
     room_ = bytes;
@@ -91,13 +93,20 @@ class MemoryPrinter : public PrinterDevice {
 
   const std::string& printed() const { return printed_; }
   std::size_t writes() const { return writes_; }
+  // What was printed between the beginning and the end of each printout that ended.
+  const std::vector<std::string>& printouts() const { return printouts_; }
 
   IoError Open() override { return open_error_; }
   IoError Write(Bytes bytes) override;
+  IoError BeginPrintout() override;
+  void EndPrintout() override;
 
  private:
   std::string printed_;
   IoError open_error_ = 0;
+  IoError printout_error_ = 0;
+  std::optional<std::size_t> printout_start_;
+  std::vector<std::string> printouts_;
   std::optional<std::size_t> room_;
   IoError write_error_ = 0;
   std::size_t writes_ = 0;

@@ -1,12 +1,21 @@
 #include "src/platform/posix/printer.h"
 
+#include <poll.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "src/platform/posix/descriptor.h"
 #include "src/platform/posix/error_numbers.h"
+#include "src/platform/posix/signals.h"
 #include "src/platform/posix/terminal_output.h"
 
 namespace slovar::posix {
+namespace {
+// How often a printout waiting for another program's looks again.
+constexpr int kLockRetryMilliseconds = 20;
+}  // namespace
 
 IoError Printer::Open() {
   // Never blocking: a write the device does not take at once waits where the break key is seen.
@@ -16,6 +25,18 @@ IoError Printer::Open() {
   terminal_ = isatty(fd_) != 0;
   return 0;
 }
+
+IoError Printer::BeginPrintout() {
+  while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return 0;
+    // Tried again and again rather than waited for, since a wait for a lock cannot watch for the break key.
+    pollfd wake{BreakWakeFd(), POLLIN, 0};
+    if (poll(&wake, 1, kLockRetryMilliseconds) > 0) return kInterruptedByBreak;
+  }
+  return 0;
+}
+
+void Printer::EndPrintout() { flock(fd_, LOCK_UN); }
 
 IoError Printer::Write(Bytes bytes) {
   const int error = terminal_ ? WriteShown(fd_, charset_, bytes) : WriteAll(fd_, bytes);

@@ -16,6 +16,10 @@ class Printer final : public PrinterDevice {
   IoError Open() override;
   // Every byte unchanged, straight to the device; to a terminal in its charset, as the screen is.
   IoError Write(Bytes bytes) override;
+  // An exclusive lock of the device's file, which every copy of the program takes for each printout. A
+  // device that cannot be locked is printed to all the same.
+  IoError BeginPrintout() override;
+  void EndPrintout() override;
 
  private:
   const char* device_name_;
