@@ -232,10 +232,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(summary.lines_of_kind == kinds);
   for (std::size_t n = kShortest; n <= kLongest; ++n) FUZZ_CHECK(summary.words_of_length[n] == expected[n].size());
   const std::size_t skipped = LinesOf(list).size() - word_lines - kinds[static_cast<int>(LineKind::kEmpty)];
-  FUZZ_CHECK(warnings.size() == std::min(skipped, kWarningsShown) + (skipped > kWarningsShown ? 1 : 0));
+  // Last, when most lines that are not empty are invalid in the charset, a hint to name another.
+  const bool hinted = 2 * kinds[static_cast<int>(LineKind::kInvalidInCharset)] > word_lines + skipped;
+  FUZZ_CHECK(warnings.size() == std::min(skipped, kWarningsShown) + (skipped > kWarningsShown ? 1 : 0) + hinted);
   for (std::size_t k = 0; k < std::min(skipped, kWarningsShown); ++k) {
     FUZZ_CHECK(warnings[k].starts_with(list_file.string() + ":"));
   }
+  FUZZ_CHECK(!hinted || warnings.back().starts_with("most lines "));
 
   const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dictionary);
   FUZZ_CHECK(report.problems.empty());

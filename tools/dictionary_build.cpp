@@ -1,5 +1,6 @@
 #include "tools/dictionary_build.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "tools/dictionary_words.h"
@@ -35,27 +36,46 @@ class WordListReading {
 
   void Read(std::FILE* file, const std::string& name) {
     LineReader lines(file, name);
-    std::string_view line;
-    std::string word;
-    while (lines.Next(line)) {
-      const LineKind kind = parser_.Parse(line, word);
-      ++summary_.lines_of_kind[static_cast<int>(kind)];
-      if (kind == LineKind::kWord) {
-        words_.Add(word);
-      } else if (kind != LineKind::kEmpty && ++skipped_ <= kWarningsShown) {
-        warn_(name + ":" + std::to_string(lines.line_number()) + ": skipped, " + SkipReason(kind, charset_));
-      }
+    try {
+      ReadLines(lines, name);
+    } catch (const std::bad_alloc&) {
+      throw std::runtime_error(name + ":" + std::to_string(lines.line_number()) + ": out of memory with " +
+                               std::to_string(summary_.LinesOf(LineKind::kWord)) + " words kept");
     }
   }
 
   void WarnOfTheRest() const {
     if (skipped_ > kWarningsShown) warn_(std::to_string(skipped_ - kWarningsShown) + " more lines skipped");
+    // A list in another charset looks like a list of broken lines.
+    const std::size_t invalid = summary_.LinesOf(LineKind::kInvalidInCharset);
+    const std::size_t not_empty = summary_.LinesOf(LineKind::kWord) + skipped_;
+    if (2 * invalid > not_empty) {
+      warn_("most lines (" + std::to_string(invalid) + " of " + std::to_string(not_empty) + ") are not valid " +
+            charset_ + "; name the charset of the word lists with --from-charset, such as KOI8-R or CP1251");
+    }
   }
 
   DictionaryWords& words() { return words_; }
   BuildSummary& summary() { return summary_; }
 
  private:
+  void ReadLines(LineReader& lines, const std::string& name) {
+    std::string_view line;
+    std::string word;
+    while (lines.Next(line)) {
+      // A line too long is no word; it counts with the words too long.
+      const LineKind kind = lines.too_long() ? LineKind::kTooLong : parser_.Parse(line, word);
+      // Counted once kept, so that running out of memory tells how many words were.
+      if (kind == LineKind::kWord) words_.Add(word);
+      ++summary_.lines_of_kind[static_cast<int>(kind)];
+      if (kind != LineKind::kWord && kind != LineKind::kEmpty && ++skipped_ <= kWarningsShown) {
+        const std::string reason = lines.too_long() ? "longer than " + std::to_string(kMaxLineLength) + " bytes"
+                                                    : SkipReason(kind, charset_);
+        warn_(name + ":" + std::to_string(lines.line_number()) + ": skipped, " + reason);
+      }
+    }
+  }
+
   WordListParser parser_;
   const std::string& charset_;
   const Warn& warn_;

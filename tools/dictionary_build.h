@@ -33,13 +33,15 @@ struct BuildSummary {
   std::size_t LinesOf(LineKind kind) const { return lines_of_kind[static_cast<int>(kind)]; }
 };
 
-// Takes each warning: "FILE:LINE: what was skipped", or how many more were not shown.
+// Takes each warning: "FILE:LINE: what was skipped", how many more were not shown, or that most lines
+// are not valid in the charset.
 using Warn = std::function<void(const std::string& warning)>;
 
 // Reads the word lists of `options` and writes their words as the dictionary in its output folder,
-// warning of the first skipped lines. Throws std::runtime_error when an input cannot be read, when no
-// line holds a word (then nothing is written), or when the dictionary cannot be written;
-// std::invalid_argument for a charset that word lists cannot be in.
+// warning of the first skipped lines. Throws std::runtime_error when an input cannot be read, when memory
+// runs out while reading (naming the file and line), when no line holds a word (then nothing is
+// written), or when the dictionary cannot be written; std::invalid_argument for a charset that word
+// lists cannot be in.
 BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn);
 
 void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options, std::ostream& out);

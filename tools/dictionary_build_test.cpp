@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/line_reader.h"
 #include "tools/open_file.h"
 #include "tools/test_files.h"
 
@@ -102,6 +104,83 @@ TEST(DictionaryBuildTest, WarnsOfTheFirstSkippedLinesOnlyAndCountsTheRest) {
   EXPECT_EQ(built.warnings[9], "(standard input):11: skipped, not Cyrillic");
   EXPECT_EQ(built.warnings.back(), "15 more lines skipped");
   EXPECT_EQ(built.summary.LinesOf(LineKind::kNotCyrillic), 25u);
+}
+
+TEST(DictionaryBuildTest, NotesTheRestOfTheSkippedLinesOnlyPastTheTenth) {
+  ScratchFolder folder;
+  BuildOptions options;
+  options.output_dir = folder.path();
+  for (const int skipped : {9, 10, 11}) {
+    std::string input = "кошка\n";
+    for (int i = 0; i < skipped; ++i) input += "cat\n";
+    const Built built = Build(options, input);
+    Lines expected;
+    for (int line = 2; line <= std::min(skipped, 10) + 1; ++line) {
+      expected.push_back("(standard input):" + std::to_string(line) + ": skipped, not Cyrillic");
+    }
+    if (skipped == 11) expected.push_back("1 more lines skipped");
+    EXPECT_EQ(built.warnings, expected) << skipped;
+  }
+}
+
+TEST(DictionaryBuildTest, SkipsALineLongerThanAnyWordListNeeds) {
+  ScratchFolder folder;
+  BuildOptions options;
+  options.output_dir = folder.path();
+  // "жаба" with blanks up to the longest line read, and one blank more; then a line of many megabytes.
+  const std::string longest = "жаба" + std::string(kMaxLineLength - 8, ' ');
+  const std::string input =
+      longest + "\n" + "кошка" + std::string(kMaxLineLength - 9, ' ') + "\n" + std::string(5 << 20, 'x') + "\nёжик\n";
+  const Built built = Build(options, input);
+  EXPECT_EQ(built.warnings, (Lines{"(standard input):2: skipped, longer than 4096 bytes",
+                                   "(standard input):3: skipped, longer than 4096 bytes"}));
+  EXPECT_EQ(built.summary.LinesOf(LineKind::kTooLong), 2u);
+  EXPECT_EQ(built.summary.words, 2u);  // жаба, ёжик
+  EXPECT_EQ(FileBytes(folder / "slovar.5"), "");
+}
+
+TEST(DictionaryBuildTest, SaysWhenMostLinesAreNotValidInTheirCharset) {
+  ScratchFolder folder;
+  BuildOptions options;
+  options.output_dir = folder.path();
+  const std::string koi8_words = "\xEB\xCF\xDB\xCB\xC1\n\xD6\xC1\xC2\xC1\n";  // Кошка, жаба in KOI8-R
+  const std::string hint = "; name the charset of the word lists with --from-charset, such as KOI8-R or CP1251";
+  struct Case {
+    std::string input;
+    std::string hint;  // none when empty
+  };
+  const Case cases[] = {
+      {koi8_words + "ёжик\n", "most lines (2 of 3) are not valid UTF-8" + hint},
+      {koi8_words + "ёжик\nелка\n", ""},  // half of them
+      {koi8_words + "\n\n\nёжик\n", "most lines (2 of 3) are not valid UTF-8" + hint},
+  };
+  for (const Case& c : cases) {
+    std::string hint;
+    for (const std::string& warning : Build(options, c.input).warnings) {
+      if (warning.starts_with("most lines")) hint = warning;
+    }
+    EXPECT_EQ(hint, c.hint) << c.input;
+  }
+  // Without a single word, the hint comes before the failure.
+  Lines warnings;
+  const File input = StreamHolding(koi8_words);
+  EXPECT_THROW(BuildDictionary(options, input.get(), [&](const std::string& w) { warnings.push_back(w); }),
+               std::runtime_error);
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings.back(), "most lines (2 of 2) are not valid UTF-8" + hint);
+}
+
+TEST(DictionaryBuildTest, KeepsWordsOfTwentyOneLettersAndSkipsLongerOnes) {
+  ScratchFolder folder;
+  BuildOptions options;
+  options.output_dir = folder.path();
+  const Built built = Build(options, "абвгдеёжзийклмнопрсту\nабвгдеёжзийклмнопрстуф\nкошка\n");
+  EXPECT_EQ(built.summary.words_of_length[21], 1u);
+  EXPECT_EQ(built.summary.LinesOf(LineKind::kTooLong), 1u);
+  EXPECT_EQ(fs::file_size(folder / "slovar.21"), 40u);
+  std::ostringstream out;
+  PrintBuildSummary(built.summary, options, out);
+  EXPECT_NE(out.str().find("\n  20 letters: 0\n  21 letters: 1\nskipped 1 lines: "), std::string::npos) << out.str();
 }
 
 TEST(DictionaryBuildTest, WritesNothingWithoutAWord) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/dictionary_files.h"
 #include "tools/dictionary_reader.h"
 
 namespace fs = std::filesystem;
@@ -46,17 +47,43 @@ void CheckSize(const fs::path& file, std::uintmax_t size, const std::optional<Wo
   }
 }
 
+bool IsThere(const fs::path& file) {
+  std::error_code ignored;
+  return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+}
+
+// What the folder holds of a dictionary, and the files that an interrupted build left there.
+FolderState StateOf(const fs::path& dir, CheckReport& report) {
+  bool any_file = false;
+  for (const std::string& name : DictionaryFileNames()) {
+    any_file = any_file || IsThere(dir / name);
+    if (IsThere(dir / TemporaryName(name))) report.leftovers.push_back(TemporaryName(name));
+  }
+  if (IsThere(dir / kWordCountFileName)) return FolderState::kIndexed;
+  return any_file || !report.leftovers.empty() ? FolderState::kIncomplete : FolderState::kNoDictionary;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
 }  // namespace
 
 CheckReport CheckDictionary(const fs::path& dir) {
   CheckReport report;
-  // One problem for a missing folder rather than one for each of its files.
+  // One problem for a missing folder, and one line for a folder without a dictionary, rather than one
+  // for each file.
   std::error_code error;
   if (!fs::is_directory(dir, error)) {
     if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    report.state = FolderState::kNoFolder;
     report.problems.push_back(dir.string() + ": " + error.message());
     return report;
   }
+  report.state = StateOf(dir, report);
+  if (report.state == FolderState::kNoDictionary) return report;
   std::optional<WordCounts> counts;
   try {
     counts = ReadWordCounts(dir);
@@ -74,6 +101,33 @@ CheckReport CheckDictionary(const fs::path& dir) {
     }
   }
   return report;
+}
+
+bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostream& out) {
+  for (const std::string& problem : report.problems) out << problem << '\n';
+  const std::string folder = dir.string() + ": ";
+  if (!report.leftovers.empty()) {
+    out << folder << "left by an interrupted build: " << Listed(report.leftovers) << "; the next build removes them\n";
+  }
+  switch (report.state) {
+    case FolderState::kNoFolder:
+      return false;
+    case FolderState::kNoDictionary:
+      out << folder << "no dictionary here (none of slovar.4 to slovar.21 and " << kWordCountFileName << ")\n";
+      return false;
+    case FolderState::kIncomplete:
+      out << folder << "the dictionary is incomplete, as an interrupted build leaves it; running build again "
+          << "repairs it\n";
+      return false;
+    case FolderState::kIndexed:
+      break;
+  }
+  if (!report.problems.empty()) {
+    out << folder << "the dictionary has problems\n";
+    return false;
+  }
+  out << folder << "the dictionary is fine, " << report.records << " words\n";
+  return true;
 }
 
 }  // namespace slovar::tool

@@ -1,21 +1,35 @@
-// Verifies a dictionary folder the way the game will read it.
+// Verifies a dictionary folder the way the game will read it, and reports on it.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace slovar::tool {
 
+enum class FolderState {
+  kNoFolder,      // no folder by that name; the problem says why
+  kNoDictionary,  // none of a dictionary's files, not even temporary ones
+  kIncomplete,    // no index beside other files of a dictionary, as an interrupted build leaves it
+  kIndexed,       // an index: a dictionary, fine unless there are problems
+};
+
 struct CheckReport {
-  std::vector<std::string> problems;  // each names its file, and its line or record
-  std::size_t records = 0;            // in all record files
+  FolderState state = FolderState::kIndexed;
+  std::vector<std::string> problems;   // each names its file, and its line or record
+  std::vector<std::string> leftovers;  // the temporary files of an interrupted build, by name
+  std::size_t records = 0;             // in all record files
 };
 
 // Checks that "slovar.nnn" holds 22 counts in its format, that each record file is there with exactly
 // its count of records, and that every record is a word of the file's length in lower-case CP866
-// letters followed by zeros.
+// letters followed by zeros; and finds the files that an interrupted build left.
 CheckReport CheckDictionary(const std::filesystem::path& dir);
+
+// Writes the report on the dictionary in `dir`: its problems, the files left by a build, and the verdict
+// last, one a line. True when the dictionary is fine.
+bool PrintCheckReport(const CheckReport& report, const std::filesystem::path& dir, std::ostream& out);
 
 }  // namespace slovar::tool

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/dictionary_files.h"
 #include "tools/dictionary_writer.h"
 #include "tools/test_files.h"
 #include "tools/word_count_index.h"
@@ -111,6 +113,88 @@ TEST(DictionaryCheckTest, NamesAFolderThatIsNotThereOnce) {
   EXPECT_EQ(CheckDictionary(folder / "missing").problems,
             Problems{(folder / "missing").string() + ": No such file or directory"});
   EXPECT_EQ(CheckDictionary(folder / "plain").problems, Problems{(folder / "plain").string() + ": Not a directory"});
+}
+
+TEST(DictionaryCheckTest, TellsAWholeDictionaryFromAnIncompleteOneAndFromNone) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> change;
+    FolderState state;
+    Problems leftovers;
+  };
+  const auto remove_all_files = [](const fs::path& d) {
+    for (const std::string& name : DictionaryFileNames()) fs::remove(d / name);
+  };
+  const Case cases[] = {
+      {"as written", [](const fs::path&) {}, FolderState::kIndexed, {}},
+      {"no index", [](const fs::path& d) { fs::remove(d / "slovar.nnn"); }, FolderState::kIncomplete, {}},
+      {"temporary files beside the index",
+       [](const fs::path& d) {
+         WriteFileBytes(d / "slovar.nnn.tmp", "");
+         fs::create_symlink("nowhere", d / "slovar.9.tmp");
+       },
+       FolderState::kIndexed,
+       {"slovar.9.tmp", "slovar.nnn.tmp"}},
+      {"temporary files alone",
+       [&](const fs::path& d) {
+         remove_all_files(d);
+         WriteFileBytes(d / "slovar.21.tmp", "");
+       },
+       FolderState::kIncomplete,
+       {"slovar.21.tmp"}},
+      {"other files alone",
+       [&](const fs::path& d) {
+         remove_all_files(d);
+         WriteFileBytes(d / "LPT1", "printout");
+         WriteFileBytes(d / "slovar.22.tmp", "");
+       },
+       FolderState::kNoDictionary,
+       {}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    WriteSmallDictionary(folder.path());
+    c.change(folder.path());
+    const CheckReport report = CheckDictionary(folder.path());
+    EXPECT_EQ(report.state, c.state) << c.what;
+    EXPECT_EQ(report.leftovers, c.leftovers) << c.what;
+    if (c.state == FolderState::kNoDictionary) {
+      EXPECT_EQ(report.problems, Problems{}) << c.what;
+    }
+  }
+  ScratchFolder folder;
+  EXPECT_EQ(CheckDictionary(folder / "missing").state, FolderState::kNoFolder);
+}
+
+TEST(DictionaryCheckTest, ReportsProblemsLeftoversAndTheVerdictOnOneStream) {
+  struct Case {
+    CheckReport report;
+    std::string text;
+    bool fine;
+  };
+  const Case cases[] = {
+      {{FolderState::kIndexed, {}, {}, 12}, "dict: the dictionary is fine, 12 words\n", true},
+      {{FolderState::kIndexed, {}, {"slovar.4.tmp", "slovar.5.tmp"}, 3},
+       "dict: left by an interrupted build: slovar.4.tmp, slovar.5.tmp; the next build removes them\n"
+       "dict: the dictionary is fine, 3 words\n",
+       true},
+      {{FolderState::kIndexed, {"dict/slovar.4: record 2: length byte 5, expected 4"}, {}, 3},
+       "dict/slovar.4: record 2: length byte 5, expected 4\ndict: the dictionary has problems\n", false},
+      {{FolderState::kIncomplete, {"dict/slovar.nnn: No such file or directory"}, {"slovar.nnn.tmp"}, 3},
+       "dict/slovar.nnn: No such file or directory\n"
+       "dict: left by an interrupted build: slovar.nnn.tmp; the next build removes them\n"
+       "dict: the dictionary is incomplete, as an interrupted build leaves it; running build again repairs it\n",
+       false},
+      {{FolderState::kNoDictionary, {}, {}, 0},
+       "dict: no dictionary here (none of slovar.4 to slovar.21 and slovar.nnn)\n", false},
+      {{FolderState::kNoFolder, {"dict: No such file or directory"}, {}, 0}, "dict: No such file or directory\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    EXPECT_EQ(PrintCheckReport(c.report, "dict", out), c.fine) << c.text;
+    EXPECT_EQ(out.str(), c.text);
+  }
 }
 
 TEST(DictionaryCheckTest, ShowsTheFirstBadRecordsOfAFileAndCountsTheRest) {

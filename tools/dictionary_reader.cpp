@@ -1,12 +1,12 @@
 #include "tools/dictionary_reader.h"
 
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/file_error.h"
 
 namespace fs = std::filesystem;
 
@@ -14,17 +14,18 @@ namespace slovar::tool {
 namespace {
 
 constexpr std::size_t kRecordsABlock = 4096;
-
-[[noreturn]] void ThrowErrno(const fs::path& file) {
-  throw std::system_error(errno, std::generic_category(), file.string());
-}
+// Far more than 22 counts with blanks around them: a longer file is no index, and is not read whole.
+constexpr std::size_t kMaxIndexSize = 1 << 16;
 
 std::string TextOf(const fs::path& file) {
   const File stream = OpenFile(file, "rb");
-  std::string text;
-  char block[4096];
-  while (const std::size_t got = std::fread(block, 1, sizeof block, stream.get())) text.append(block, got);
-  if (std::ferror(stream.get())) ThrowErrno(file);
+  std::string text(kMaxIndexSize + 1, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), stream.get()));
+  if (std::ferror(stream.get())) ThrowFileError(file);
+  if (text.size() > kMaxIndexSize) {
+    throw std::runtime_error(file.string() + ": longer than " + std::to_string(kMaxIndexSize) +
+                             " bytes, which no index is");
+  }
   return text;
 }
 
@@ -57,7 +58,7 @@ std::optional<ConstRecordBytes> RecordFileReader::Next() {
     std::memmove(block_.data(), block_.data() + next_, rest);
     next_ = 0;
     end_ = rest + std::fread(block_.data() + rest, 1, block_.size() - rest, file_.get());
-    if (std::ferror(file_.get())) ThrowErrno(path_);
+    if (std::ferror(file_.get())) ThrowFileError(path_);
     if (end_ < kRecordSize) return std::nullopt;
   }
   const ConstRecordBytes record(block_.data() + next_, kRecordSize);

@@ -32,6 +32,21 @@ TEST(DictionaryReaderTest, NamesTheIndexAndItsLineWhenItCannotBeRead) {
   EXPECT_EQ(WhatIsThrownBy([&] { ReadWordCounts(folder.path()); }), index + ": Is a directory");
 }
 
+TEST(DictionaryReaderTest, ReadsNoIndexLongerThanAnyIndexIs) {
+  ScratchFolder folder;
+  WordCounts written{};
+  written[5] = 7;
+  const std::string index = FormatWordCounts(written);
+  // Blanks after a count are allowed, up to a size that no index needs.
+  const std::string padded = "0" + std::string((1 << 16) - index.size(), ' ') + index.substr(1);
+  ASSERT_EQ(padded.size(), 1u << 16);
+  WriteFileBytes(folder / "slovar.nnn", padded);
+  EXPECT_EQ(ReadWordCounts(folder.path()), written);
+  WriteFileBytes(folder / "slovar.nnn", " " + padded);
+  EXPECT_EQ(WhatIsThrownBy([&] { ReadWordCounts(folder.path()); }),
+            (folder / "slovar.nnn").string() + ": longer than 65536 bytes, which no index is");
+}
+
 // Record k of the test files holds k in its first two bytes, and the record's last byte.
 std::string NumberedRecords(std::size_t count) {
   std::string bytes;

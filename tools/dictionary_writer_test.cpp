@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/dictionary_files.h"
 #include "tools/test_files.h"
 
 namespace fs = std::filesystem;
@@ -36,17 +38,16 @@ std::set<std::string> FileNames(const fs::path& dir) {
   return names;
 }
 
-std::set<std::string> DictionaryFileNames() {
-  std::set<std::string> names{kWordCountFileName};
-  for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) names.insert(DictionaryFileName(n).data());
-  return names;
+std::set<std::string> DictionaryFiles() {
+  const auto names = DictionaryFileNames();
+  return {names.begin(), names.end()};
 }
 
 TEST(DictionaryWriterTest, WritesExactRecordsAndIndex) {
   ScratchFolder folder;
   WriteDictionary(SmallDictionary(), folder.path());
 
-  EXPECT_EQ(FileNames(folder.path()), DictionaryFileNames());
+  EXPECT_EQ(FileNames(folder.path()), DictionaryFiles());
   EXPECT_EQ(FileBytes(folder / "slovar.4"), "\x04\xA0\xA1\xA2\xA3" + Zeros(35) + "\x04\xF1\xA6\xA8\xAA" + Zeros(35));
   EXPECT_EQ(FileBytes(folder / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
   for (int n = 6; n <= 21; ++n) EXPECT_EQ(fs::file_size(folder / ("slovar." + std::to_string(n))), 0u) << n;
@@ -59,7 +60,7 @@ TEST(DictionaryWriterTest, CreatesAMissingFolder) {
   ScratchFolder folder;
   const fs::path dir = folder / "new" / "dictionary";
   WriteDictionary(SmallDictionary(), dir);
-  EXPECT_EQ(FileNames(dir), DictionaryFileNames());
+  EXPECT_EQ(FileNames(dir), DictionaryFiles());
 }
 
 TEST(DictionaryWriterTest, ReplacesAnOldDictionaryWhole) {
@@ -88,7 +89,7 @@ TEST(DictionaryWriterTest, ReplacesStaleTemporaryFilesWithoutFollowingLinks) {
   WriteDictionary(SmallDictionary(), folder / "dict");
 
   EXPECT_EQ(FileBytes(outside / "precious"), "keep me");
-  EXPECT_EQ(FileNames(folder / "dict"), DictionaryFileNames());
+  EXPECT_EQ(FileNames(folder / "dict"), DictionaryFiles());
   EXPECT_FALSE(fs::is_symlink(folder / "dict" / "slovar.6"));
   EXPECT_EQ(FileBytes(folder / "dict" / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
 }
@@ -108,9 +109,85 @@ TEST(DictionaryWriterTest, LeavesTheOldDictionaryWhenAFileCannotBeWritten) {
   fs::create_directories(folder / "slovar.12.tmp" / "in the way");
 
   EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
-            (folder / "slovar.12.tmp").string() + ": Directory not empty");
+            (folder / "slovar.12.tmp").string() + ": Is a directory");
   fs::remove_all(folder / "slovar.12.tmp");
   EXPECT_EQ(FolderContents(folder.path()), old_contents);
+}
+
+// Files beside a dictionary that are none of its own: the printer file, a word list and the like.
+const std::map<std::string, std::string> kOtherFiles = {
+    {"LPT1", "earlier printout\r\n"}, {"words.txt", "кошка\n"}, {"slovar.3", "x"}, {"slovar.22.tmp", "y"}};
+
+void WriteOtherFiles(const fs::path& dir) {
+  for (const auto& [name, bytes] : kOtherFiles) WriteFileBytes(dir / name, bytes);
+}
+
+void ExpectOtherFilesUntouched(const fs::path& dir) {
+  for (const auto& [name, bytes] : kOtherFiles) EXPECT_EQ(FileBytes(dir / name), bytes) << name;
+}
+
+std::set<std::string> TemporaryFilesIn(const fs::path& dir) {
+  std::set<std::string> found;
+  for (const std::string& name : DictionaryFileNames()) {
+    if (fs::exists(fs::symlink_status(dir / TemporaryName(name)))) found.insert(TemporaryName(name));
+  }
+  return found;
+}
+
+TEST(DictionaryWriterTest, NeverTouchesTheOtherFilesOfTheFolder) {
+  ScratchFolder folder;
+  WriteOtherFiles(folder.path());
+  WriteOldDictionary(folder.path());
+  WriteDictionary(SmallDictionary(), folder.path());
+  ExpectOtherFilesUntouched(folder.path());
+  fs::create_directories(folder / "slovar.12.tmp" / "in the way");
+  EXPECT_THROW(WriteDictionary(SmallDictionary(), folder.path()), std::runtime_error);
+  ExpectOtherFilesUntouched(folder.path());
+}
+
+TEST(DictionaryWriterTest, KeepsTheOldDictionaryWhenTheOldIndexCannotBeRemoved) {
+  ScratchFolder folder;
+  auto old_contents = WriteOldDictionary(folder.path());
+  fs::remove(folder / "slovar.nnn");
+  old_contents.erase("slovar.nnn");
+  fs::create_directories(folder / "slovar.nnn" / "in the way");
+
+  EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
+            (folder / "slovar.nnn").string() + ": Is a directory");
+  EXPECT_EQ(TemporaryFilesIn(folder.path()), std::set<std::string>{});
+  fs::remove_all(folder / "slovar.nnn");
+  EXPECT_EQ(FolderContents(folder.path()), old_contents);
+}
+
+TEST(DictionaryWriterTest, LeavesNoIndexWhenARecordFileCannotBeReplacedAndRepairsThatNextTime) {
+  ScratchFolder folder;
+  WriteOtherFiles(folder.path());
+  DictionaryWords old_words;
+  for (const char* word : {kKoshka, "\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9\xAA\xAB"}) old_words.Add(word);
+  WriteDictionary(old_words, folder.path());
+  const std::string old_twelve = FileBytes(folder / "slovar.12");
+  ASSERT_EQ(old_twelve.size(), kRecordSize);
+  // A record file that the new one cannot be renamed over.
+  fs::remove(folder / "slovar.9");
+  fs::create_directories(folder / "slovar.9" / "in the way");
+
+  EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
+            (folder / "slovar.9.tmp").string() + " to " + (folder / "slovar.9").string() +
+                ": Is a directory; the dictionary in " + folder.path().string() +
+                " is incomplete now, and running build again repairs it");
+  // The game finds no index and stops, rather than read the new slovar.4 with the old counts.
+  EXPECT_FALSE(fs::exists(folder / "slovar.nnn"));
+  EXPECT_EQ(FileBytes(folder / "slovar.4"), "\x04\xA0\xA1\xA2\xA3" + Zeros(35) + "\x04\xF1\xA6\xA8\xAA" + Zeros(35));
+  EXPECT_EQ(FileBytes(folder / "slovar.12"), old_twelve);
+  EXPECT_EQ(TemporaryFilesIn(folder.path()), std::set<std::string>{});
+  ExpectOtherFilesUntouched(folder.path());
+
+  fs::remove_all(folder / "slovar.9");
+  WriteDictionary(SmallDictionary(), folder.path());
+  ScratchFolder fresh;
+  WriteOtherFiles(fresh.path());
+  WriteDictionary(SmallDictionary(), fresh.path());
+  EXPECT_EQ(FolderContents(folder.path()), FolderContents(fresh.path()));
 }
 
 TEST(DictionaryWriterTest, FailsWhenTheFolderCannotBeMade) {
@@ -118,7 +195,8 @@ TEST(DictionaryWriterTest, FailsWhenTheFolderCannotBeMade) {
   WriteFileBytes(folder / "plain file", "data");
   for (const fs::path& dir : {folder / "plain file", folder / "plain file" / "below"}) {
     EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), dir); }),
-              "cannot create the folder " + dir.string() + ": Not a directory");
+              "cannot create the folder " + dir.string() + ": " + (folder / "plain file").string() +
+                  " is not a folder");
   }
   EXPECT_EQ(FileNames(folder.path()), (std::set<std::string>{"plain file"}));
   EXPECT_EQ(FileBytes(folder / "plain file"), "data");

@@ -1,5 +1,6 @@
 // The lines of a file, read a large block at a time: a word list of a million lines takes a few dozen
-// reads.
+// reads. Memory stays the same whatever the input: a line too long for any word list is read past, not
+// kept.
 #pragma once
 
 #include <cstddef>
@@ -10,17 +11,24 @@
 
 namespace slovar::tool {
 
+// Far more than a word of 21 letters with blanks around it needs.
+inline constexpr std::size_t kMaxLineLength = 4096;
+
 class LineReader {
  public:
   // Reads `file`, which stays the caller's; `name` names it in errors.
   LineReader(std::FILE* file, std::string name);
 
   // The next line without its line feed, valid until the next call; false after the last line. A last
-  // line without a line feed counts. Throws std::system_error naming the file when a read fails.
+  // line without a line feed counts. A line of more than kMaxLineLength bytes comes empty, with
+  // too_long() set. Throws std::system_error naming the file when a read fails.
   bool Next(std::string_view& line);
 
   // The number of the line that Next delivered last, from 1.
   std::size_t line_number() const { return line_number_; }
+
+  // Whether the line that Next delivered last was longer than kMaxLineLength.
+  bool too_long() const { return too_long_; }
 
  private:
   // Moves the unread rest to the front and appends the next block, or marks the end of the file.
@@ -33,6 +41,7 @@ class LineReader {
   std::size_t end_ = 0;
   std::size_t line_number_ = 0;
   bool at_end_ = false;
+  bool too_long_ = false;
 };
 
 }  // namespace slovar::tool

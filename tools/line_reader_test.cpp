@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -43,17 +44,55 @@ TEST(LineReaderTest, SplitsAtLineFeedsOnly) {
 }
 
 TEST(LineReaderTest, KeepsLinesWholeAcrossBlocks) {
-  // Some megabytes of lines of varied lengths, so that blocks end at varied places in a line.
+  // Some megabytes of lines of varied lengths, so that blocks end at varied places in a line; among them
+  // lines of the longest length kept.
   std::string text;
   std::vector<std::string> expected;
   for (std::size_t i = 0; i < 300000; ++i) {
-    expected.push_back(std::string(i % 13, 'x') + std::to_string(i));
+    const bool longest = i % 1000 == 999;
+    expected.push_back(longest ? std::string(kMaxLineLength, 'y') : std::string(i % 13, 'x') + std::to_string(i));
     text += expected.back() + "\n";
   }
-  const std::string long_line(3 << 20, 'y');  // longer than any block
-  text += long_line;
-  expected.push_back(long_line);
   EXPECT_EQ(AllLines(text), expected);
+}
+
+struct Delivered {
+  std::string line;
+  bool too_long;
+  std::size_t number;
+  bool operator==(const Delivered&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Delivered& d) {
+  return out << d.number << (d.too_long ? " too long" : " ") << d.line.substr(0, 20);
+}
+
+std::vector<Delivered> Deliveries(const std::string& text) {
+  const File file = StreamHolding(text);
+  LineReader reader(file.get(), "words.txt");
+  std::vector<Delivered> delivered;
+  std::string_view line;
+  while (reader.Next(line)) delivered.push_back({std::string(line), reader.too_long(), reader.line_number()});
+  return delivered;
+}
+
+TEST(LineReaderTest, ReadsPastALineTooLongAndDeliversItEmpty) {
+  const std::string longest(kMaxLineLength, 'a');
+  const std::string too_long(kMaxLineLength + 1, 'b');
+  const std::string huge(3 << 20, 'c');  // longer than a block
+  struct Case {
+    std::string what;
+    std::string text;
+    std::vector<Delivered> delivered;
+  };
+  const Case cases[] = {
+      {"the longest kept, then one byte more", longest + "\n" + too_long + "\nend\n",
+       {{longest, false, 1}, {"", true, 2}, {"end", false, 3}}},
+      {"longer than a block", "one\n" + huge + "\ntwo", {{"one", false, 1}, {"", true, 2}, {"two", false, 3}}},
+      {"the last line, without a line feed", "one\n" + huge, {{"one", false, 1}, {"", true, 2}}},
+      {"two in a row", too_long + "\n" + huge + "\n\n", {{"", true, 1}, {"", true, 2}, {"", false, 3}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Deliveries(c.text), c.delivered) << c.what;
 }
 
 TEST(LineReaderTest, NamesTheFileWhenAReadFails) {

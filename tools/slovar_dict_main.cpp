@@ -1,11 +1,17 @@
 // slovar-dict: builds the game's dictionary from word lists, checks it, and lists it back.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <new>
+#include <ostream>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "tools/command_line.h"
+#include "tools/descriptor_output.h"
 #include "tools/dictionary_build.h"
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
@@ -50,40 +56,39 @@ The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
     slovar-dict build -o DIR
 )";
 
+// What a wrong command line gets, before the pointer to --help.
+constexpr char kShortUsage[] = R"(Usage: slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]
+       slovar-dict check [DIR]
+       slovar-dict dump [DIR]
+)";
+
 void PrintError(std::string_view message) { std::cerr << kProgramName << ": " << message << '\n'; }
 
-int Build(const slovar::tool::BuildOptions& options) {
+int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
   const auto summary = slovar::tool::BuildDictionary(
       options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); });
-  slovar::tool::PrintBuildSummary(summary, options, std::cout);
+  slovar::tool::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
 
-int Check(const std::filesystem::path& dir) {
-  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dir);
-  for (const std::string& problem : report.problems) PrintError(problem);
-  if (!report.problems.empty()) {
-    std::cout << dir.string() << ": the dictionary has problems\n";
-    return kFailure;
-  }
-  std::cout << dir.string() << ": the dictionary is fine, " << report.records << " words\n";
-  return kSuccess;
+int Check(const std::filesystem::path& dir, std::ostream& out) {
+  return slovar::tool::PrintCheckReport(slovar::tool::CheckDictionary(dir), dir, out) ? kSuccess : kFailure;
 }
 
-int Run(const slovar::tool::CommandLine& line) {
+int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
   switch (line.command) {
     case slovar::tool::Command::kHelp:
-      std::cout << kUsage;
+      out << kUsage;
       return kSuccess;
     case slovar::tool::Command::kVersion:
-      std::cout << kProgramName << ' ' << SLOVAR_VERSION << '\n';
+      out << kProgramName << ' ' << SLOVAR_VERSION << '\n';
       return kSuccess;
     case slovar::tool::Command::kBuild:
-      return Build(line.build);
+      return Build(line.build, out);
     case slovar::tool::Command::kCheck:
-      return Check(line.dir);
+      return Check(line.dir, out);
     case slovar::tool::Command::kDump:
-      slovar::tool::DumpDictionary(line.dir, std::cout);
+      slovar::tool::DumpDictionary(line.dir, out);
       return kSuccess;
   }
   return kFailure;
@@ -92,23 +97,30 @@ int Run(const slovar::tool::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The tool reads standard input through stdio itself; iostreams need not keep in step with it.
-  std::ios::sync_with_stdio(false);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  int status;
+  slovar::tool::DescriptorOutput standard_output(STDOUT_FILENO);
+  std::ostream out(&standard_output);
+  // A failed write stops the command at once: a dump into a full disk does not read on to the end.
+  out.exceptions(std::ios::badbit);
   try {
-    status = Run(slovar::tool::ParseCommandLine(args));
+    const int status = Run(slovar::tool::ParseCommandLine(args), out);
+    out.flush();
+    return status;
   } catch (const slovar::tool::UsageError& error) {
     PrintError(error.what());
-    std::cerr << "Try '" << kProgramName << " --help' for more information.\n";
+    std::cerr << kShortUsage << "Try '" << kProgramName << " --help' for more information.\n";
     return kUsageError;
+  } catch (const std::ios_base::failure&) {
+    PrintError("standard output: " + std::generic_category().message(standard_output.error()));
+    return kFailure;
+  } catch (const std::bad_alloc&) {
+    standard_output.pubsync();
+    PrintError("out of memory");
   } catch (const std::exception& error) {
+    // What the command wrote before it failed still goes out, such as the words of a dump up to a
+    // broken record.
+    standard_output.pubsync();
     PrintError(error.what());
-    return kFailure;
   }
-  if (!std::cout.flush()) {
-    PrintError("cannot write standard output");
-    return kFailure;
-  }
-  return status;
+  return kFailure;
 }

@@ -7,6 +7,7 @@
 
 #include "src/io/keyboard.h"
 #include "src/io/output_channel.h"
+#include "src/io/printer_channel.h"
 #include "src/io/text_input.h"
 #include "src/platform/platform.h"
 
@@ -15,9 +16,9 @@ namespace slovar {
 struct Channels {
   Channels(Console& console, PrinterDevice& printer_device)
       : console(console),
-        screen(console, pending_io_error),
         printer(printer_device, pending_io_error),
-        keyboard_source(console),
+        screen(console, pending_io_error, printer),
+        keyboard_source(console, printer),
         keyboard(keyboard_source, keyboard_buffer, pending_io_error) {}
   Channels(const Channels&) = delete;
   Channels& operator=(const Channels&) = delete;
@@ -27,8 +28,8 @@ struct Channels {
   // For the break key, which a wait on any channel or file may meet.
   Console& console;
 
-  Screen screen;
   PrinterChannel printer;
+  Screen screen;
   KeyboardSource keyboard_source;
   std::array<std::uint8_t, kKeyboardBufferSize> keyboard_buffer{};
   TextInput keyboard;

@@ -52,16 +52,23 @@ ProgramStop RuntimeErrorStop(IoError number, const ErrorLocation& location) {
 }
 
 void StopWithError(Channels& io, IoError number, const ErrorLocation& location) {
-  // What the step wrote before it failed is shown and printed; a failure of that changes nothing now.
+  // What earlier steps printed goes out first, and a failure of it is the stop. Then what the failing
+  // step wrote is shown and printed; a failure of that changes nothing now.
+  io.printer.Settle();
   io.screen.Flush();
   io.printer.Flush();
+  io.printer.Settle();
   throw RuntimeErrorStop(number, location);
 }
 
 void FinishStep(Channels& io, const std::source_location& where) {
   io.screen.Flush();
-  io.printer.Flush();
-  if (io.pending_io_error == kInterruptedByBreak) StopOnBreak(io.console);
+  io.printer.EndStep(where);
+  if (io.pending_io_error == kInterruptedByBreak) {
+    // What earlier steps printed goes out first, as at any stop.
+    io.printer.Settle();
+    StopOnBreak(io.console);
+  }
   if (io.pending_io_error != 0) StopWithError(io, io.pending_io_error, LocationOf(where));
 }
 

@@ -6,6 +6,7 @@ namespace slovar {
 
 std::size_t KeyboardSource::Fill(std::span<std::uint8_t> buffer) {
   if (ended_) return 0;
+  printer_.Settle();
   std::size_t length = 0;
   switch (console_.ReadLine(buffer.first<kMaxTypedLine>(), length)) {
     case LineStatus::kBreak:

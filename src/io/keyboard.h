@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "src/io/printer_channel.h"
 #include "src/io/text_input.h"
 #include "src/platform/platform.h"
 
@@ -14,12 +15,14 @@ inline constexpr std::size_t kKeyboardBufferSize = kMaxTypedLine + 2;
 
 class KeyboardSource : public TextSource {
  public:
-  explicit KeyboardSource(Console& console) : console_(console) {}
+  // Before a wait for the user, the printer has what earlier steps printed.
+  KeyboardSource(Console& console, PrinterChannel& printer) : console_(console), printer_(printer) {}
 
   std::size_t Fill(std::span<std::uint8_t> buffer) override;
 
  private:
   Console& console_;
+  PrinterChannel& printer_;
   // Once the input has ended it stays ended, even on a terminal that would wait again.
   bool ended_ = false;
 };

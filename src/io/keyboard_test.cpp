@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "src/io/channels.h"
 #include "src/io/failure.h"
 #include "src/io/text_input.h"
 #include "src/platform/memory/memory_platform.h"
@@ -15,10 +16,10 @@ namespace {
 // The keyboard: each typed line arrives with CR LF, and a read that needs more waits for a line.
 struct TypedInput {
   MemoryConsole console;
-  KeyboardSource source{console};
-  std::array<std::uint8_t, kKeyboardBufferSize> buffer{};
-  IoError pending = 0;
-  TextInput input{source, buffer, pending};
+  MemoryPrinter printer;
+  Channels io{console, printer};
+  TextInput& input = io.keyboard;
+  IoError& pending = io.pending_io_error;
 };
 
 TEST(Keyboard, ReadNumberPassesOverEmptyLinesAndLeavesTheLineEnd) {

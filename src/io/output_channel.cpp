@@ -4,6 +4,7 @@
 
 #include "src/io/failure.h"
 #include "src/io/number_format.h"
+#include "src/io/printer_channel.h"
 
 namespace slovar {
 namespace {
@@ -42,31 +43,28 @@ void OutputChannel::Send() {
   const Bytes step(staged_.data(), staged_size_);
   staged_size_ = 0;
   if (pending_io_error_ != 0) return;
-  BeforeSend();
-  pending_io_error_ = sink_.Write(step);
+  Deliver(step);
 }
 
-void PrinterChannel::BeginPrintout() {
-  Flush();
-  if (pending_io_error() == 0) pending_io_error() = device_.BeginPrintout();
-}
-
-void PrinterChannel::EndPrintout() {
-  if (pending_io_error() == 0) device_.EndPrintout();
-}
+void OutputChannel::Deliver(Bytes bytes) { pending_io_error_ = sink_.Write(bytes); }
 
 void Screen::ClearScreen() {
+  printer_.Settle();
   Flush();
   console_.Clear();
 }
 
 void Screen::Highlight(std::uint8_t colour) {
+  printer_.Settle();
   Flush();
   console_.SetForeground(colour);
 }
 
-void Screen::BeforeSend() {
+void Screen::Deliver(Bytes bytes) {
+  printer_.Settle();
+  if (pending_io_error_ != 0) return;
   if (console_.BreakPending()) StopOnBreak(console_);
+  OutputChannel::Deliver(bytes);
 }
 
 }  // namespace slovar

@@ -9,9 +9,11 @@
 
 namespace slovar {
 
+class PrinterChannel;
+
 class OutputChannel {
  public:
-  OutputChannel(ByteSink& sink, IoError& pending_io_error) : sink_(sink), pending_io_error_(pending_io_error) {}
+  OutputChannel(ByteSink& sink, IoError& pending_io_error) : pending_io_error_(pending_io_error), sink_(sink) {}
   OutputChannel(const OutputChannel&) = delete;
   OutputChannel& operator=(const OutputChannel&) = delete;
 
@@ -29,45 +31,35 @@ class OutputChannel {
   bool HasStaged() const { return staged_size_ != 0; }
 
  protected:
-  virtual void BeforeSend() {}
-  IoError& pending_io_error() { return pending_io_error_; }
+  // Where a step's bytes go once gathered: to the sink, each time.
+  virtual void Deliver(Bytes bytes);
+
+  IoError& pending_io_error_;
 
  private:
   void Put(Bytes bytes);
   void Send();
 
   ByteSink& sink_;
-  IoError& pending_io_error_;
   std::array<std::uint8_t, 512> staged_{};
   std::size_t staged_size_ = 0;
 };
 
-class PrinterChannel : public OutputChannel {
- public:
-  PrinterChannel(PrinterDevice& device, IoError& pending_io_error)
-      : OutputChannel(device, pending_io_error), device_(device) {}
-
-  // Around a listing or a printed report: the beginning is part of the printout's first step, the end
-  // comes after its last check. Each does nothing once an operation has failed.
-  void BeginPrintout();
-  void EndPrintout();
-
- private:
-  PrinterDevice& device_;
-};
-
 class Screen : public OutputChannel {
  public:
-  Screen(Console& console, IoError& pending_io_error) : OutputChannel(console, pending_io_error), console_(console) {}
+  // Before the screen changes, the printer has what earlier steps printed.
+  Screen(Console& console, IoError& pending_io_error, PrinterChannel& printer)
+      : OutputChannel(console, pending_io_error), console_(console), printer_(printer) {}
 
   void ClearScreen();
   void Highlight(std::uint8_t colour);
 
  private:
   // A screen write is where the break key is noticed.
-  void BeforeSend() override;
+  void Deliver(Bytes bytes) override;
 
   Console& console_;
+  PrinterChannel& printer_;
 };
 
 }  // namespace slovar

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "src/io/channels.h"
 #include "src/io/failure.h"
 #include "src/platform/memory/memory_platform.h"
 
@@ -86,9 +87,10 @@ TEST(OutputChannel, DeviceFailureBecomesThePendingError) {
 }
 
 TEST(Screen, ClearAndHighlightKeepTheOrderOfWrites) {
-  MemoryConsole console;
-  IoError pending = 0;
-  Screen screen(console, pending);
+  MemoryPlatform memory;
+  Channels io(memory.console, memory.printer);
+  MemoryConsole& console = memory.console;
+  Screen& screen = io.screen;
   screen.WriteText(Of("a"));
   screen.ClearScreen();
   screen.WriteText(Of("b"));
@@ -99,10 +101,11 @@ TEST(Screen, ClearAndHighlightKeepTheOrderOfWrites) {
 }
 
 TEST(Screen, BreakIsActedOnAtAScreenWrite) {
-  MemoryConsole console;
+  MemoryPlatform memory;
+  Channels io(memory.console, memory.printer);
+  MemoryConsole& console = memory.console;
+  Screen& screen = io.screen;
   console.PressBreakNow();
-  IoError pending = 0;
-  Screen screen(console, pending);
   screen.WriteText(Of("never shown"));
   try {
     screen.Flush();

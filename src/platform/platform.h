@@ -59,6 +59,15 @@ class PrinterDevice : public ByteSink {
  public:
   // Opens the device for writing, every byte passed on unchanged.
   virtual IoError Open() = 0;
+  // True once open on a regular file, whose bytes nobody watches arrive; false for a device, a FIFO or a
+  // terminal.
+  virtual bool IsRegularFile() const = 0;
+  // Write, telling how many of the bytes the device took, the ones before a failure included.
+  virtual IoError WriteCounted(Bytes bytes, std::size_t& taken) = 0;
+  IoError Write(Bytes bytes) final {
+    std::size_t taken = 0;
+    return WriteCounted(bytes, taken);
+  }
   // The device is this program's from the beginning of a printout to its end, so that the printouts of
   // programs that share it come one after the other, each whole. Waits while another program prints.
   virtual IoError BeginPrintout() = 0;

@@ -2,14 +2,38 @@
 
 namespace slovar {
 
+namespace {
+
+constexpr int kFieldBits = 6;
+constexpr int kFieldsPerWord = 64 / kFieldBits;
+// A field starts at this less the count and has gone over once it reaches this: a word of up to 32
+// characters stays within its 6 bits.
+constexpr std::uint64_t kOver = 32;
+
+}  // namespace
+
 SubWordMatcher::SubWordMatcher(std::span<const std::uint8_t> base_word)
     : set_(CharacterSetOf(base_word)), candidates_(CandidatesFor(set_)) {
-  for (const std::uint8_t c : base_word) {
-    if (c == kUsedPosition) {
-      base_has_used_mark_ = true;
-    } else {
-      ++left_[c];
-    }
+  std::array<std::uint64_t, 256> count{};
+  for (const std::uint8_t c : base_word) ++count[c];
+  base_has_used_mark_ = count[kUsedPosition] != 0;
+  // A new field that starts at 31 less `held`: where its 1 goes in the words.
+  int fields = 0;
+  const auto new_field = [this, &fields](std::uint64_t held) {
+    const auto word = static_cast<std::size_t>(fields / kFieldsPerWord);
+    const int shift = fields % kFieldsPerWord * kFieldBits;
+    ++fields;
+    start_[word] += (kOver - 1 - held) << shift;
+    over_[word] |= kOver << shift;
+    Fields one{};
+    one[word] = std::uint64_t{1} << shift;
+    return one;
+  };
+  // One field for all the characters the base word lacks, one for each it holds: at most 22 of them, as
+  // a base word has at most 21 characters.
+  const Fields foreign = new_field(0);
+  for (int c = 0; c < 256; ++c) {
+    if (c != kUsedPosition) add_[c] = count[c] == 0 ? foreign : new_field(count[c]);
   }
 }
 

@@ -11,8 +11,13 @@
 
 namespace slovar {
 
-// Letter counts of the base word kept between words: each character other than "0" uses up one of its
-// kind, and a "0" finds a used or typed "0" unless it stands first in the word and the base word has none.
+// The characters of the base word counted in fields of 6 bits, packed in three 64-bit words: a field
+// starts at 31 less the character's count in the base word and each occurrence in a word adds 1, so a
+// word uses a character more often than the base word holds it exactly when its field reaches 32. All
+// other characters share one field that starts at 31. A "0" adds nothing: it finds a used or typed "0",
+// unless it stands first in the word and the base word has none. With no counts to give back after a word,
+// the 41,480 words of the real dictionary that a 21-letter base word spells are tested in half the time
+// (sub_word_matcher_perftest.cpp).
 class SubWordMatcher {
  public:
   explicit SubWordMatcher(std::span<const std::uint8_t> base_word);
@@ -22,33 +27,24 @@ class SubWordMatcher {
   // finds them without counting, so that Accepts runs on the few that are left.
   std::uint64_t Candidates(RecordRun run) const { return candidates_(set_, run); }
 
-  bool Accepts(std::span<const std::uint8_t> word) {
-    std::size_t at = 0;
-    bool accepted = true;
-    for (; at < word.size(); ++at) {
-      const std::uint8_t c = word[at];
-      if (c == kUsedPosition) {
-        if (at == 0 && !base_has_used_mark_) {
-          accepted = false;
-          break;
-        }
-        continue;
-      }
-      if (left_[c] == 0) {
-        accepted = false;
-        break;
-      }
-      --left_[c];
+  bool Accepts(std::span<const std::uint8_t> word) const {
+    if (!word.empty() && word[0] == kUsedPosition && !base_has_used_mark_) return false;
+    Fields fields = start_;
+    for (const std::uint8_t c : word) {
+      for (std::size_t k = 0; k < kWords; ++k) fields[k] += add_[c][k];
     }
-    // Give back what this word used, so the counts serve the next one.
-    for (std::size_t i = 0; i < at; ++i) {
-      if (word[i] != kUsedPosition) ++left_[word[i]];
-    }
-    return accepted;
+    std::uint64_t over = 0;
+    for (std::size_t k = 0; k < kWords; ++k) over |= fields[k] & over_[k];
+    return over == 0;
   }
 
  private:
-  std::array<std::uint8_t, 256> left_{};
+  static constexpr std::size_t kWords = 3;
+  using Fields = std::array<std::uint64_t, kWords>;
+
+  std::array<Fields, 256> add_{};
+  Fields start_{};
+  Fields over_{};
   bool base_has_used_mark_ = false;
   NibbleSet set_;
   CandidatesFunction candidates_;

@@ -183,8 +183,10 @@ class WriteLog : public PrinterDevice {
   IoError Open() override { return 0; }
   IoError BeginPrintout() override { return 0; }
   void EndPrintout() override {}
-  IoError Write(Bytes bytes) override {
+  bool IsRegularFile() const override { return false; }
+  IoError WriteCounted(Bytes bytes, std::size_t& taken) override {
     writes.emplace_back(bytes.begin(), bytes.end());
+    taken = bytes.size();
     return 0;
   }
   std::vector<std::string> writes;

@@ -14,6 +14,7 @@ import tempfile
 import unittest
 
 import harness
+import screens
 
 SOURCE = os.environ["SLOVAR_SOURCE_DIR"]
 GAMES = ("usr/games/slovar", "usr/games/slovar-play")
@@ -216,8 +217,8 @@ class DebianPackageTest(unittest.TestCase):
             f.write(b"x\r\n")
         stopped = self.run_launcher(home, b"0\n")
         self.assertEqual(stopped.returncode, 106)
-        self.assertIsNotNone(harness.after_runtime_error(stopped.stdout.decode(), 106), stopped.stdout)
-        self.assertEqual(stopped.stderr.decode(), harness.runtime_error_explanation(106) + "\n")
+        self.assertIsNotNone(screens.after_runtime_error(stopped.stdout.decode(), 106), stopped.stdout)
+        self.assertEqual(stopped.stderr.decode(), screens.runtime_error_explanation(106) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,13 +1,18 @@
 """Whole-program tests of slovar-dict, the dictionary tool: the real binary (SLOVAR_DICT_BIN), run with
 subprocess in temporary folders."""
 
+import itertools
 import os
+import re
+import resource
 import shutil
+import signal
 import stat
 import subprocess
 import tempfile
 import unittest
 
+import harness
 from harness import dictionary_tool, index_bytes, record
 
 TOOL = dictionary_tool()
@@ -15,10 +20,32 @@ RECORD_FILES = [f"slovar.{n}" for n in range(4, 22)]
 DICTIONARY_FILES = set(RECORD_FILES) | {"slovar.nnn"}
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
+SHORT_USAGE = (b"Usage: slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]\n"
+               b"       slovar-dict check [DIR]\n"
+               b"       slovar-dict dump [DIR]\n")
 
 
-def run(*args, input=b"", cwd=None):
-    return subprocess.run([TOOL, *args], input=input, capture_output=True, cwd=cwd, timeout=120)
+def run(*args, input=b"", cwd=None, limits=None):
+    """The tool's result; limits ({resource: bytes}) bind it alone, with the signal of a file too large
+    ignored, so that a write beyond the size limit fails instead of killing it."""
+
+    def bind():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        for limit, size in (limits or {}).items():
+            resource.setrlimit(limit, (size, size))
+
+    return subprocess.run([TOOL, *args], input=input, capture_output=True, cwd=cwd, timeout=120, preexec_fn=bind)
+
+
+def run_measured(*args):
+    """The tool's result, without input, and its peak resident memory in bytes."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.Popen([TOOL, *args], stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+        _, wait_status, usage = os.wait4(process.pid, 0)
+        process.returncode = os.waitstatus_to_exitcode(wait_status)
+        out.seek(0)
+        err.seek(0)
+        return subprocess.CompletedProcess(args, process.returncode, out.read(), err.read()), usage.ru_maxrss * 1024
 
 
 def read_bytes(path):
@@ -76,7 +103,17 @@ class CommandLineTest(ToolTest):
             result = run(*args)
             self.assertExit(result, 2)
             self.assertEqual(result.stdout, b"")
-            self.assertEqual(result.stderr, message + b"Try 'slovar-dict --help' for more information.\n")
+            self.assertEqual(result.stderr, message + SHORT_USAGE + b"Try 'slovar-dict --help' for more information.\n")
+
+    def test_unknown_option_exits_2_and_creates_nothing(self):
+        for args in (["build", "--colour"], ["build", "-o", "new", "--colour", "words.txt"], ["check", "-x"]):
+            with self.subTest(args=args):
+                result = run(*args, input="кошка\n".encode(), cwd=self.folder)
+                self.assertExit(result, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertTrue(result.stderr.startswith(b"slovar-dict: unknown option '-"), result.stderr)
+                self.assertIn(SHORT_USAGE, result.stderr)
+                self.assertEqual(os.listdir(self.folder), [])
 
 
 class BuildTest(ToolTest):
@@ -151,6 +188,75 @@ class BuildTest(ToolTest):
             self.assertIn(f"slovar-dict: cannot create the folder {output}: ".encode(), result.stderr)
         self.assertEqual(contents(self.folder), {"plain": b"data"})
 
+    def test_output_through_a_link_to_nothing_names_the_link(self):
+        os.symlink("nowhere", self.path("dangl"))
+        for output in (self.path("dangl"), os.path.join(self.path("dangl"), "below")):
+            result = self.build("-o", output, input="кошка\n".encode())
+            self.assertExit(result, 1)
+            self.assertEqual(result.stderr.decode(), f"slovar-dict: cannot create the folder {output}: "
+                                                     f"{self.path('dangl')} is a symbolic link to 'nowhere', "
+                                                     "which does not exist\n")
+        self.assertEqual(os.listdir(self.folder), ["dangl"])
+
+    def test_memory_stays_flat_for_a_line_of_any_length(self):
+        words = self.write("words.txt", "кошка\nжаба\n".encode())
+        # A quarter of a gigabyte of zero bytes without a line feed, as /dev/zero gives, in a sparse file.
+        zeros = self.path("zeros")
+        with open(zeros, "wb") as file:
+            file.truncate(256 << 20)
+        small, small_peak = run_measured("build", "-o", self.path("small"), words)
+        large, large_peak = run_measured("build", "-o", self.path("large"), words, zeros, words)
+        self.assertExit(small, 0)
+        self.assertExit(large, 0)
+        self.assertEqual(large.stderr.decode(), f"slovar-dict: warning: {zeros}:1: skipped, longer than 4096 bytes\n")
+        self.assertIn(b"skipped 1 lines: 0 not Cyrillic, 0 not valid UTF-8, 0 too short, 1 too long\n", large.stdout)
+        self.assertEqual(contents(self.path("large")), contents(self.path("small")))
+        self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
+
+    @unittest.skipIf(harness.sanitized(TOOL), "a sanitizer reserves more address space than any limit leaves")
+    def test_running_out_of_memory_names_the_line_and_writes_nothing(self):
+        # A million different words of 17 letters; they take more memory than the limit leaves.
+        alphabet = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        words = ("".join(letters) + "ааааааааааааа" for letters in itertools.product(alphabet, repeat=4))
+        word_list = "".join(word + "\n" for word in itertools.islice(words, 1_000_000)).encode()
+        result = self.build("-o", self.path("dict"), input=word_list)
+        self.assertExit(result, 0)
+        result = run("build", "-o", self.path("limited"), input=word_list, limits={resource.RLIMIT_AS: 64 << 20})
+        self.assertExit(result, 1)
+        failure = re.fullmatch(rb"slovar-dict: \(standard input\):(\d+): out of memory with (\d+) words kept\n",
+                               result.stderr)
+        self.assertIsNotNone(failure, result.stderr)
+        line, kept = map(int, failure.groups())
+        self.assertEqual(kept, line - 1)
+        self.assertLess(line, 1_000_000)
+        self.assertFalse(os.path.exists(self.path("limited")))
+
+    def test_a_file_that_cannot_be_written_whole_fails_and_keeps_the_old_dictionary(self):
+        self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
+        old = contents(self.folder)
+        # 200 words of 4 letters are 8000 bytes of slovar.4, more than the file-size limit allows.
+        letters = itertools.product("абвгдежзий", repeat=4)
+        words = "".join("".join(word) + "\n" for word in itertools.islice(letters, 200))
+        result = run("build", "-o", self.folder, input=words.encode(), limits={resource.RLIMIT_FSIZE: 4096})
+        self.assertExit(result, 1)
+        self.assertEqual(result.stderr.decode(), f"slovar-dict: {self.path('slovar.4.tmp')}: File too large\n")
+        self.assertEqual(contents(self.folder), old)
+
+    def test_most_lines_in_another_charset_bring_a_hint(self):
+        hint = ("slovar-dict: warning: most lines (%d of %d) are not valid UTF-8; name the charset of the word "
+                "lists with --from-charset, such as KOI8-R or CP1251\n")
+        koi8_words = "кошка\nжаба\nёжик\n".encode("koi8-r")
+        result = self.build("-o", self.path("dict"), input=koi8_words + "белка\n".encode())
+        self.assertExit(result, 0)
+        self.assertTrue(result.stderr.endswith((hint % (3, 4)).encode()), result.stderr)
+        result = self.build("-o", self.path("dict"), input="кошка\nжаба\n".encode("cp1251"))
+        self.assertExit(result, 1)
+        self.assertTrue(result.stderr.endswith((hint % (2, 2)).encode() + b"slovar-dict: no word of 4 to 21 Russian "
+                                               b"letters in the input; nothing written\n"), result.stderr)
+        result = self.build("-o", self.path("dict"), input=koi8_words + "белка\nелка\nутка\n".encode())
+        self.assertExit(result, 0)
+        self.assertNotIn(b"most lines", result.stderr)
+
     def test_failed_write_keeps_the_old_dictionary_and_leaves_no_temporary_file(self):
         self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
         old = contents(self.folder)
@@ -202,7 +308,6 @@ class CheckAndDumpTest(ToolTest):
             self.write(os.path.join("dict", name), bytes(data))
 
         cases = (
-            (lambda: os.remove(os.path.join(dict_path, "slovar.nnn")), "slovar.nnn: No such file or directory"),
             (lambda: os.remove(os.path.join(dict_path, "slovar.13")), "slovar.13: No such file or directory"),
             (
                 lambda: self.write("dict/slovar.nnn",
@@ -225,8 +330,46 @@ class CheckAndDumpTest(ToolTest):
                 spoil()
                 result = run("check", dict_path)
                 self.assertExit(result, 1)
-                self.assertEqual(result.stderr.decode(), f"slovar-dict: {dict_path}/{problem}\n")
-                self.assertEqual(result.stdout.decode(), f"{dict_path}: the dictionary has problems\n")
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(result.stdout.decode(),
+                                 f"{dict_path}/{problem}\n{dict_path}: the dictionary has problems\n")
+
+    def test_check_says_that_an_interrupted_build_left_an_incomplete_dictionary_that_building_again_repairs(self):
+        dict_path = self.path("dict")
+        os.remove(os.path.join(dict_path, "slovar.nnn"))
+        self.write("dict/slovar.9.tmp", b"")
+        self.write("dict/LPT1", b"printout")
+        result = run("check", dict_path)
+        self.assertExit(result, 1)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(
+            result.stdout.decode(),
+            f"{dict_path}/slovar.nnn: No such file or directory\n"
+            f"{dict_path}: left by an interrupted build: slovar.9.tmp; the next build removes them\n"
+            f"{dict_path}: the dictionary is incomplete, as an interrupted build leaves it; running build again "
+            "repairs it\n")
+        self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)
+        result = run("check", dict_path)
+        self.assertExit(result, 0)
+        self.assertEqual(result.stdout, f"{dict_path}: the dictionary is fine, 8 words\n".encode())
+        self.assertEqual(set(contents(dict_path)), DICTIONARY_FILES | {"LPT1"})
+
+    def test_check_of_a_folder_without_a_dictionary_says_so_in_one_line(self):
+        self.write("LPT1", b"printout")
+        for folder, line in (
+            (self.folder, f"{self.folder}: no dictionary here (none of slovar.4 to slovar.21 and slovar.nnn)\n"),
+            (self.path("missing"), f"{self.path('missing')}: No such file or directory\n"),
+        ):
+            result = run("check", folder)
+            self.assertExit(result, 1)
+            self.assertEqual(result.stdout.decode(), line)
+            self.assertEqual(result.stderr, b"")
+
+    def test_dump_into_a_full_disk_fails(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([TOOL, "dump", self.path("dict")], stdout=full, stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, b"slovar-dict: standard output: No space left on device\n")
 
     def test_dump_lists_every_word_as_utf8_in_file_and_record_order(self):
         result = run("dump", self.path("dict"))

@@ -15,7 +15,6 @@ them). Beside this module, for the tests that play the program:
 The programs
     program()                            the path of the game (SLOVAR_BIN).
     dictionary_tool()                    the path of the dictionary tool (SLOVAR_DICT_BIN).
-    sanitized(binary)                    whether binary is built with a sanitizer.
 
 The format
     RECORD_SIZE, FIRST_LENGTH, LAST_LENGTH, COUNT_ENTRIES
@@ -45,16 +44,8 @@ Directories and data
                                          "ru_RU.KOI8-R"; raises unittest.SkipTest when it cannot be had.
     screen_codec(name)                   the Python codec of what the program shows in that locale
                                          (plain ASCII is shown as UTF-8).
-    runtime_error_explanation(number)    the line the launchers add after a runtime error: "error NNN:
-                                         meaning; what to do", from the table data/runtime-errors.tsv
-                                         of the sources (SLOVAR_SOURCE_DIR), names without backquotes.
-    after_runtime_error(text, number)    the text after the game's message "Runtime error NNN at
-                                         XXXX:XXXX." and its CR LF, or None when it is not there.
-    check_explained_typed_stop(test, session)
-                                         in a session of a launcher (slovar-play, ./play) at the menu:
-                                         types text that is no number and checks the stop: status 106,
-                                         the game's message, the explanation on the next line, then the
-                                         launcher's note on the printer file.
+    sanitized(binary)                    whether a binary is built with a sanitizer, which brings its
+                                         own memory checker and reserves terabytes of address space.
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
@@ -153,12 +144,6 @@ def program():
 
 def dictionary_tool():
     return os.environ.get("SLOVAR_DICT_BIN", "slovar-dict")
-
-
-def sanitized(binary):
-    with open(binary, "rb") as file:
-        contents = file.read()
-    return b"__asan_init" in contents or b"__ubsan_handle" in contents
 
 
 @contextlib.contextmanager
@@ -269,35 +254,15 @@ def locale_environment(name):
     return environment
 
 
+def sanitized(binary):
+    with open(binary, "rb") as file:
+        contents = file.read()
+    return b"__asan_init" in contents or b"__ubsan_handle" in contents
+
+
 def screen_codec(name):
     _, _, charset = name.partition(".")
     return codecs.lookup(charset or "utf-8").name
-
-
-def runtime_error_explanation(number):
-    table = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "data", "runtime-errors.tsv")
-    with open(table, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
-            if fields[0] == str(number):
-                meaning, remedy = (field.replace("`", "") for field in fields[1:])
-                return "error %03d: %s; %s" % (number, meaning, remedy)
-    raise KeyError("no runtime error %d in %s" % (number, table))
-
-
-def after_runtime_error(text, number):
-    message = re.search(r"Runtime error %03d at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n" % number, text)
-    return text[message.end():] if message else None
-
-
-def check_explained_typed_stop(test, session):
-    session.wait_for(MENU_PROMPT)
-    session.type("abc")
-    test.assertEqual(session.wait_exit(), 106, session.text)
-    after = after_runtime_error(session.dialogue, 106)
-    test.assertIsNotNone(after, session.dialogue)
-    test.assertTrue(after.startswith(runtime_error_explanation(106) + "\r\n"), after)
-    test.assertIn("The printer output is in ", after)
 
 
 def _environment(locale, env, term=None):

@@ -10,6 +10,7 @@ import tempfile
 import unittest
 
 import harness
+import screens
 from screens import MENU_PROMPT
 from scripts import game
 from walk_model import cp866, heading, spells
@@ -276,12 +277,12 @@ class InstallTest(unittest.TestCase):
                 played = self.run_launcher(data=typed)
                 self.assertEqual(played.returncode, status, played.stdout)
                 # The game's own message as it is, and the one line after it.
-                self.assertIsNotNone(harness.after_runtime_error(played.stdout.decode(), status), played.stdout)
-                self.assertEqual(played.stderr.decode(), harness.runtime_error_explanation(status) + "\n")
+                self.assertIsNotNone(screens.after_runtime_error(played.stdout.decode(), status), played.stdout)
+                self.assertEqual(played.stderr.decode(), screens.runtime_error_explanation(status) + "\n")
                 self.assertIn(b"The printer output is in ", played.stdout)
 
     def test_launcher_explains_a_typed_error_below_the_message_at_the_terminal(self):
-        harness.check_explained_typed_stop(self, self.session())
+        screens.check_explained_typed_stop(self, self.session())
 
     def test_launcher_stops_when_the_dictionary_cannot_be_built(self):
         os.makedirs(os.path.dirname(self.player))

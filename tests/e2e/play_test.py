@@ -5,6 +5,7 @@ import unittest
 from unittest import mock
 
 import harness
+import screens
 
 PLAY = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "play")
 
@@ -15,11 +16,11 @@ class PlayTest(unittest.TestCase):
             return self.enterContext(harness.Session(self.enterContext(harness.scratch_directory())))
 
     def test_a_runtime_error_is_explained_below_the_message(self):
-        harness.check_explained_typed_stop(self, self.session())
+        screens.check_explained_typed_stop(self, self.session())
 
     def test_the_normal_end_is_not_explained(self):
         session = self.session()
-        session.wait_for(harness.MENU_PROMPT)
+        session.wait_for(screens.MENU_PROMPT)
         session.type("0")
         self.assertEqual(session.wait_exit(), 0, session.text)
         self.assertNotRegex(session.text, r"\berror \d")

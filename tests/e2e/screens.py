@@ -16,8 +16,17 @@
     stopped_after(shown, number)
                           a pattern of a screen that ends in shown and then the message of a stop with
                           number.
+
+What the launchers add to a stop
+    runtime_error_explanation(number)   the line that ./play and slovar-play write after the message of
+                                        a run-time error, from data/runtime-errors.tsv.
+    after_runtime_error(text, number)   what text holds after that message, or None without it.
+    check_explained_typed_stop(test, session)
+                                        types a code that is no number at the menu and checks the stop
+                                        106, its explanation below the message and where the printout is.
 """
 
+import os
 import re
 
 MENU_ROWS = ("Игра в слова ...................1", "Распределение по буквам ........2")
@@ -37,3 +46,29 @@ BREAK_MESSAGE = re.compile(r"\^C\r\n\Z")
 
 def stopped_after(shown, number):
     return re.escape(shown) + r"Runtime error %03d at %s\.\r\n\Z" % (number, _LOCATION)
+
+
+def runtime_error_explanation(number):
+    table = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "data", "runtime-errors.tsv")
+    with open(table, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == str(number):
+                meaning, remedy = (field.replace("`", "") for field in fields[1:])
+                return "error %03d: %s; %s" % (number, meaning, remedy)
+    raise KeyError("no runtime error %d in %s" % (number, table))
+
+
+def after_runtime_error(text, number):
+    message = re.search(r"Runtime error %03d at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n" % number, text)
+    return text[message.end():] if message else None
+
+
+def check_explained_typed_stop(test, session):
+    session.wait_for(MENU_PROMPT)
+    session.type("abc")
+    test.assertEqual(session.wait_exit(), 106, session.text)
+    after = after_runtime_error(session.dialogue, 106)
+    test.assertIsNotNone(after, session.dialogue)
+    test.assertTrue(after.startswith(runtime_error_explanation(106) + "\r\n"), after)
+    test.assertIn("The printer output is in ", after)

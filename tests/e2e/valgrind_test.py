@@ -18,7 +18,7 @@ class ValgrindTest(unittest.TestCase):
     def test_game_and_report_are_clean(self):
         if shutil.which("valgrind") is None:
             self.skipTest("valgrind is not installed")
-        # A build with a sanitizer has its own memory checker, which cannot run under valgrind.
+        # A sanitizer's own memory checker cannot run under valgrind.
         if harness.sanitized(harness.program()):
             self.skipTest("the binary is built with a sanitizer")
         with harness.scratch_directory() as directory:

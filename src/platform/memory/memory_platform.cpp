@@ -69,16 +69,13 @@ void MemoryPrinter::EndPrintout() {
   printout_start_.reset();
 }
 
-IoError MemoryPrinter::Write(Bytes bytes) {
+IoError MemoryPrinter::WriteCounted(Bytes bytes, std::size_t& taken) {
   ++writes_;
-  if (room_) {
-    const std::size_t taken = std::min(bytes.size(), *room_);
-    printed_.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
-    *room_ -= taken;
-    return taken < bytes.size() ? write_error_ : 0;
-  }
-  printed_.append(bytes.begin(), bytes.end());
-  return 0;
+  taken = room_ ? std::min(bytes.size(), *room_) : bytes.size();
+  printed_.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+  if (!room_) return 0;
+  *room_ -= taken;
+  return taken < bytes.size() ? write_error_ : 0;
 }
 
 }  // namespace slovar

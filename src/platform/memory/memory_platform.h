@@ -91,18 +91,23 @@ class MemoryPrinter : public PrinterDevice {
     write_error_ = error;
   }
 
+  // A regular file, whose bytes may be written behind.
+  void BeARegularFile() { regular_file_ = true; }
+
   const std::string& printed() const { return printed_; }
   std::size_t writes() const { return writes_; }
   // What was printed between the beginning and the end of each printout that ended.
   const std::vector<std::string>& printouts() const { return printouts_; }
 
   IoError Open() override { return open_error_; }
-  IoError Write(Bytes bytes) override;
+  bool IsRegularFile() const override { return regular_file_; }
+  IoError WriteCounted(Bytes bytes, std::size_t& taken) override;
   IoError BeginPrintout() override;
   void EndPrintout() override;
 
  private:
   std::string printed_;
+  bool regular_file_ = false;
   IoError open_error_ = 0;
   IoError printout_error_ = 0;
   std::optional<std::size_t> printout_start_;

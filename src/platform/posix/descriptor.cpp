@@ -33,13 +33,19 @@ int OpenWithoutWaiting(const char* name, int flags, mode_t mode, Blocking blocki
 }
 
 int WriteAll(int fd, Bytes bytes) {
-  while (!bytes.empty()) {
+  std::size_t written = 0;
+  return WriteAll(fd, bytes, written);
+}
+
+int WriteAll(int fd, Bytes bytes, std::size_t& written) {
+  written = 0;
+  while (written < bytes.size()) {
     // A break that came just before a write that blocks would be seen only once the write is done.
     if (BreakRequested() && !WritableNow(fd)) return EINTR;
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes = bytes.subspan(static_cast<std::size_t>(written));
-    } else if (written == 0) {
+    const ssize_t took = write(fd, bytes.data() + written, bytes.size() - written);
+    if (took > 0) {
+      written += static_cast<std::size_t>(took);
+    } else if (took == 0) {
       // A device that takes nothing and says nothing would hold the program here for ever.
       return EIO;
     } else if (errno == EAGAIN) {

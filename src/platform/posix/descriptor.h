@@ -17,7 +17,8 @@ int OpenWithoutWaiting(const char* name, int flags, mode_t mode, Blocking blocki
 // Writes all of `bytes`, through partial writes and signals. Once the break key is pressed nothing waits:
 // what the descriptor does not take at once is left, and the result is EINTR. A descriptor that never
 // blocks waits where the break key is seen; one that blocks waits in the write, which the key interrupts.
-// Returns 0 or the errno.
+// Returns 0 or the errno; `written` tells how many went out, the ones before a failure included.
+int WriteAll(int fd, Bytes bytes, std::size_t& written);
 int WriteAll(int fd, Bytes bytes);
 // Whether a write to the descriptor would take some bytes now.
 bool WritableNow(int fd);

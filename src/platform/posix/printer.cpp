@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,8 @@ IoError Printer::Open() {
   if (error != 0) return ErrorNumber(error, Operation::kPrinterOpen);
   // A person reads a terminal: it gets the text as the screen does, and keeps its own line handling.
   terminal_ = isatty(fd_) != 0;
+  struct stat status {};
+  regular_file_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   return 0;
 }
 
@@ -38,8 +41,11 @@ IoError Printer::BeginPrintout() {
 
 void Printer::EndPrintout() { flock(fd_, LOCK_UN); }
 
-IoError Printer::Write(Bytes bytes) {
-  const int error = terminal_ ? WriteShown(fd_, charset_, bytes) : WriteAll(fd_, bytes);
+IoError Printer::WriteCounted(Bytes bytes, std::size_t& taken) {
+  if (!terminal_) return ErrorNumber(WriteAll(fd_, bytes, taken), Operation::kPrinterWrite);
+  // Converted, the bytes a terminal took before a failure are not known: none are counted then.
+  const int error = WriteShown(fd_, charset_, bytes);
+  taken = error == 0 ? bytes.size() : 0;
   return ErrorNumber(error, Operation::kPrinterWrite);
 }
 

@@ -14,8 +14,9 @@ class Printer final : public PrinterDevice {
   // A file is created when absent and appended to, so an earlier printout is never lost. A FIFO that
   // nobody reads is a printer that is not ready. Never closed: it serves to the end of the process.
   IoError Open() override;
+  bool IsRegularFile() const override { return regular_file_; }
   // Every byte unchanged, straight to the device; to a terminal in its charset, as the screen is.
-  IoError Write(Bytes bytes) override;
+  IoError WriteCounted(Bytes bytes, std::size_t& taken) override;
   // An exclusive lock of the device's file, which every copy of the program takes for each printout. A
   // device that cannot be locked is printed to all the same.
   IoError BeginPrintout() override;
@@ -26,6 +27,7 @@ class Printer final : public PrinterDevice {
   const Charset& charset_;
   int fd_ = -1;
   bool terminal_ = false;
+  bool regular_file_ = false;
 };
 
 }  // namespace slovar::posix
