@@ -287,14 +287,20 @@ TEST(WordListing, BreakKeyInAWaitEndsTheListingAndWhatWasPrintedStays) {
     const char* what;
     std::size_t printer_room;  // after the heading
     int broken_file;           // whose read the break key cuts short, or 0
+    bool printer_file;         // whose bytes are written behind
     const char* printed;       // after the heading
   };
   const Case cases[] = {
-      {"in a printer write", 8, 0, "слон \r\n\r"},
-      {"in a read", 1000, 5, "слон \r\n\r\n"},
+      {"in a printer write", 8, 0, false, "слон \r\n\r"},
+      {"in a read", 1000, 5, false, "слон \r\n\r\n"},
+      {"in a read, the printer a file", 1000, 5, true, "слон \r\n\r\n"},
   };
   for (const Case& c : cases) {
     Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
+    if (c.printer_file) {
+      game.memory.printer.BeARegularFile();
+      game.io.printer.DecideWriteBehind();
+    }
     game.memory.printer.FailAfter(heading.size() + c.printer_room, kInterruptedByBreak);
     if (c.broken_file != 0) game.memory.files.file(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;
     const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(base)); });
