@@ -147,7 +147,9 @@ class TerminalTest(ProgramTestCase):
         # terminal takes no output, the reset is left out rather than waited for.
         places = [("the menu", self.at_menu, False), ("the printer prompt", self.at_printer_prompt, True),
                   ("the printer prompt, output stopped", self.at_printer_prompt_with_output_stopped, False)]
-        for number in harness.FATAL_SIGNALS:
+        # A sanitizer takes these for a crash of the program's own, and reports it.
+        sanitizers_own = (signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE) if harness.sanitized(harness.program()) else ()
+        for number in (n for n in harness.FATAL_SIGNALS if n not in sanitizers_own):
             for place, start, highlighted in places:
                 with self.subTest(signal.strsignal(number), at=place), self.case():
                     self.write(WORDS)
