@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "src/dictionary/dictionary_format.h"
+#include "src/dictionary/word_count_file.h"
 #include "src/testing/dictionary_fixture.h"
 
 namespace slovar::perftest {
@@ -85,12 +86,13 @@ const std::vector<std::string>& Words() {
   return words;
 }
 
-void PutInto(MemoryFileSystem& files) {
+void LoadInto(MemoryStore& store) {
   const BenchDictionary& dictionary = Dictionary();
   for (int n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
-    files.Put(DictionaryFileName(static_cast<std::uint8_t>(n)).data(), dictionary.files[n]);
+    store.memory.files.Put(DictionaryFileName(static_cast<std::uint8_t>(n)).data(), dictionary.files[n]);
   }
-  files.Put(kWordCountFileName, IndexText(dictionary.counts));
+  store.memory.files.Put(kWordCountFileName, IndexText(dictionary.counts));
+  LoadWordCounts(store.io, store.dictionary);
 }
 
 }  // namespace slovar::perftest

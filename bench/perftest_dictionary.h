@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/memory/memory_platform.h"
+#include "src/testing/memory_store.h"
 
 namespace slovar::perftest {
 
@@ -24,7 +24,7 @@ const BenchDictionary& Dictionary();
 // Every record's word (cut to 21), in walk order.
 const std::vector<std::string>& Words();
 
-// The dictionary put into an in-memory file system, with its index.
-void PutInto(MemoryFileSystem& files);
+// The dictionary put into the in-memory file system of the store, with its index, and its counts loaded.
+void LoadInto(MemoryStore& store);
 
 }  // namespace slovar::perftest

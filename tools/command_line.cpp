@@ -1,6 +1,7 @@
 #include "tools/command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -35,8 +36,10 @@ std::optional<std::string_view> OptionValue(Args args, std::size_t& at, std::str
   return value;
 }
 
-BuildOptions ParseBuild(Args args) {
-  BuildOptions options;
+// Walks the arguments: `option(at)` takes the option at args[at], moving `at` onto its value, and says
+// whether it knew it; every other argument, and every one after "--", goes to `operand`.
+template <typename Option, typename Operand>
+void ForEachArgument(Args args, Option&& option, Operand&& operand) {
   bool options_ended = false;
   for (std::size_t at = 0; at < args.size(); ++at) {
     const std::string_view arg = args[at];
@@ -45,38 +48,89 @@ BuildOptions ParseBuild(Args args) {
         options_ended = true;
         continue;
       }
-      if (const auto dir = OptionValue(args, at, "-o", "--output")) {
-        options.output_dir = *dir;
-        continue;
-      }
-      if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
-        options.charset = *charset;
-        continue;
-      }
+      if (option(at)) continue;
       if (IsOption(arg)) throw UsageError("unknown option " + Quoted(arg));
     }
-    options.inputs.emplace_back(arg);
+    operand(arg);
   }
+}
+
+BuildOptions ParseBuild(Args args) {
+  BuildOptions options;
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (const auto dir = OptionValue(args, at, "-o", "--output")) {
+          options.output_dir = *dir;
+        } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
+          options.charset = *charset;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&](std::string_view input) { options.inputs.emplace_back(input); });
   return options;
 }
 
 std::filesystem::path ParseDir(Args args) {
   std::optional<std::string_view> dir;
-  bool options_ended = false;
-  for (const std::string_view arg : args) {
-    if (!options_ended && arg == kEndOfOptions) {
-      options_ended = true;
-    } else if (!options_ended && IsOption(arg)) {
-      throw UsageError("unknown option " + Quoted(arg));
-    } else if (dir) {
-      throw UsageError("one folder only, not also " + Quoted(arg));
-    } else if (arg.empty()) {
-      throw UsageError("the folder's name is empty");
-    } else {
-      dir = arg;
-    }
-  }
+  ForEachArgument(
+      args, [](std::size_t&) { return false; },
+      [&](std::string_view arg) {
+        if (dir) throw UsageError("one folder only, not also " + Quoted(arg));
+        if (arg.empty()) throw UsageError("the folder's name is empty");
+        dir = arg;
+      });
   return dir.value_or(".");
+}
+
+std::size_t ParseLength(std::string_view value) {
+  std::size_t length = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+  if (error != std::errc() || end != value.data() + value.size()) {
+    throw UsageError("option '--min-length' needs a whole number, not " + Quoted(value));
+  }
+  return length;
+}
+
+WordQuery ParseWords(Args args) {
+  WordQuery query;
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+          query.dir = *dir;
+        } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
+          query.min_length = ParseLength(*length);
+        } else if (args[at] == "--count") {
+          query.count = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&](std::string_view word) { query.base_words.emplace_back(word); });
+  if (query.base_words.empty()) throw UsageError("no base word given");
+  return query;
+}
+
+LetterQuery ParseLetters(Args args) {
+  LetterQuery query;
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+          query.dir = *dir;
+        } else if (args[at] == "--tsv") {
+          query.tsv = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [](std::string_view arg) { throw UsageError("unexpected argument " + Quoted(arg)); });
+  return query;
 }
 
 }  // namespace
@@ -97,6 +151,12 @@ CommandLine ParseCommandLine(Args args) {
   } else if (command == "check" || command == "dump") {
     line.command = command == "check" ? Command::kCheck : Command::kDump;
     line.dir = ParseDir(rest);
+  } else if (command == "words") {
+    line.command = Command::kWords;
+    line.words = ParseWords(rest);
+  } else if (command == "letters") {
+    line.command = Command::kLetters;
+    line.letters = ParseLetters(rest);
   } else {
     throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
   }

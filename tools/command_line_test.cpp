@@ -69,6 +69,25 @@ TEST(CommandLineTest, ReadsCheckAndDumpWithTheirFolder) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheQueriesWithTheirOptions) {
+  const CommandLine words = Parsed({"words", "-d", "dict", "--min-length", "6", "--count", "кот", "--", "-x"});
+  EXPECT_EQ(words.command, Command::kWords);
+  EXPECT_EQ(words.words.dir, "dict");
+  EXPECT_EQ(words.words.min_length, 6u);
+  EXPECT_TRUE(words.words.count);
+  EXPECT_EQ(words.words.base_words, (std::vector<std::string>{"кот", "-x"}));
+  const CommandLine plain = Parsed({"words", "кот", "слон"});
+  EXPECT_EQ(plain.words.dir, ".");
+  EXPECT_EQ(plain.words.min_length, 0u);
+  EXPECT_FALSE(plain.words.count);
+
+  const CommandLine letters = Parsed({"letters", "--dictionary=dict", "--tsv"});
+  EXPECT_EQ(letters.command, Command::kLetters);
+  EXPECT_EQ(letters.letters.dir, "dict");
+  EXPECT_TRUE(letters.letters.tsv);
+  EXPECT_FALSE(Parsed({"letters"}).letters.tsv);
+}
+
 TEST(CommandLineTest, AnswersHelpAnywhereBeforeTheEndOfOptionsAndVersionFirst) {
   for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"build", "-o", "x", "--help"}, Args{"check", "-h"},
                            Args{"nonsense", "--help"}}) {
@@ -97,6 +116,13 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
       {{"check", "a", "b"}, "one folder only, not also 'b'"},
       {{"dump", "-o", "x"}, "unknown option '-o'"},
       {{"dump", ""}, "the folder's name is empty"},
+      {{"words"}, "no base word given"},
+      {{"words", "-d", "x"}, "no base word given"},
+      {{"words", "--min-length", "six", "a"}, "option '--min-length' needs a whole number, not 'six'"},
+      {{"words", "--min-length=-1", "a"}, "option '--min-length' needs a whole number, not '-1'"},
+      {{"words", "--tsv", "a"}, "unknown option '--tsv'"},
+      {{"letters", "x"}, "unexpected argument 'x'"},
+      {{"letters", "--count"}, "unknown option '--count'"},
   };
   for (const Case& c : cases) EXPECT_EQ(UsageProblem(c.args), c.problem);
 }

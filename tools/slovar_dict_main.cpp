@@ -1,4 +1,5 @@
 // slovar-dict: builds the game's dictionary from word lists, checks it, and lists it back.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,11 +11,14 @@
 #include <system_error>
 #include <vector>
 
+#include "src/platform/posix/charset.h"
 #include "tools/command_line.h"
 #include "tools/descriptor_output.h"
 #include "tools/dictionary_build.h"
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
+#include "tools/letter_query.h"
+#include "tools/word_query.h"
 
 namespace {
 
@@ -28,6 +32,16 @@ Makes, checks and lists the dictionary of the slovar word game: the record files
 slovar.4 to slovar.21 and their index slovar.nnn.
 
 Commands:
+  words [-d DIR] [--min-length N] [--count] WORD...
+      For each base word, the words that the game's listing holds for it, in its
+      order, one a line in the locale's charset; with several base words a line
+      WORD: before each group. --min-length N keeps words of N letters or more,
+      --count gives the number of words of each length and the total instead.
+  letters [-d DIR] [--tsv]
+      The letter table of the game's report: the 32 letters by frequency with
+      their counts and shares, then the number of words, of letters and the
+      average length; a bar for each letter on a terminal. --tsv: lines of
+      tab-separated fields, the shares with 11 decimals.
   build [-o DIR] [--from-charset CHARSET] [FILE...]
       Build the dictionary in DIR (default: the current folder, created when
       missing) from word lists, one word a line; standard input when no FILE is
@@ -44,6 +58,8 @@ Commands:
       order of the files; `dump | build` gives the same files again.
 
 Options:
+  -d, --dictionary DIR    the folder that words and letters read (default: the
+                          current folder); its files are only read
   -o, --output DIR        the folder that build writes
   --from-charset CHARSET  the charset of build's word lists
   -h, --help              show this help and stop
@@ -57,10 +73,20 @@ The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
 )";
 
 // What a wrong command line gets, before the pointer to --help.
-constexpr char kShortUsage[] = R"(Usage: slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]
+constexpr char kShortUsage[] = R"(Usage: slovar-dict words [-d DIR] [--min-length N] [--count] WORD...
+       slovar-dict letters [-d DIR] [--tsv]
+       slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
 )";
+
+// The width of the terminal that standard output is, for the bars of the letter table; 0 when it is none.
+int TerminalColumns() {
+  if (isatty(STDOUT_FILENO) == 0) return 0;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
 
 void PrintError(std::string_view message) { std::cerr << kProgramName << ": " << message << '\n'; }
 
@@ -90,6 +116,15 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
     case slovar::tool::Command::kDump:
       slovar::tool::DumpDictionary(line.dir, out);
       return kSuccess;
+    case slovar::tool::Command::kWords:
+      slovar::tool::QueryWords(line.words, slovar::posix::Charset::ForLocale(), out);
+      return kSuccess;
+    case slovar::tool::Command::kLetters: {
+      slovar::tool::LetterQuery query = line.letters;
+      query.bar_columns = TerminalColumns();
+      slovar::tool::QueryLetters(query, slovar::posix::Charset::ForLocale(), out);
+      return kSuccess;
+    }
   }
   return kFailure;
 }

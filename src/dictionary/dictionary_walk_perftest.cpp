@@ -3,7 +3,6 @@
 
 #include "bench/perftest_dictionary.h"
 #include "src/dictionary/dictionary_walk.h"
-#include "src/dictionary/word_count_file.h"
 #include "src/testing/memory_store.h"
 
 namespace slovar {
@@ -19,8 +18,7 @@ struct LengthSum {
 
 void BM_RecordWalk(benchmark::State& bench) {
   MemoryStore store;
-  perftest::PutInto(store.memory.files);
-  LoadWordCounts(store.io, store.dictionary);
+  perftest::LoadInto(store);
   for (auto _ : bench) {
     LengthSum task;
     WalkDictionary(store.io, store.dictionary, task);

@@ -15,13 +15,6 @@ constexpr auto kAverageLabel = Cp866("Средняя длина слова  ");
 constexpr std::uint8_t kTwoBlanks[] = {' ', ' '};
 constexpr int kRows = kLetterCount / 2;
 
-// The sum of the counts of files 4 to 21, wrapping as 32-bit arithmetic does.
-std::int32_t TotalWords(const WordCountTable& counts) {
-  std::uint32_t sum = 0;
-  for (int n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) sum += static_cast<std::uint32_t>(counts[n]);
-  return static_cast<std::int32_t>(sum);
-}
-
 void WritePlace(OutputChannel& channel, const LetterAnalysis& analysis, int place) {
   channel.WriteChar(LetterCode(analysis.tally[place]), 0);
   channel.WriteText(kTwoBlanks);
@@ -38,6 +31,12 @@ void WriteTableRow(Channels& io, OutputChannel& channel, const LetterAnalysis& a
 }
 
 }  // namespace
+
+std::int32_t TotalWords(const WordCountTable& counts) {
+  std::uint32_t sum = 0;
+  for (int n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) sum += static_cast<std::uint32_t>(counts[n]);
+  return static_cast<std::int32_t>(sum);
+}
 
 void WriteFrequencyReport(Channels& io, OutputChannel& channel, const LetterAnalysis& analysis,
                           const WordCountTable& word_counts) {

@@ -1,5 +1,9 @@
 #include "src/frequency/letter_tally.h"
 
+#include <array>
+#include <utility>
+
+#include "src/dictionary/dictionary_format.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "src/io/failure.h"
 
@@ -8,23 +12,14 @@ namespace {
 
 // A histogram of every byte of every word; the letters' counts and the total are read off it at the
 // end. Neighbouring characters go to different tables, so that a repeated letter does not wait for its
-// own count.
+// own count. A word is counted by code made for its length, with no loop: the words of one file have
+// one length, so the choice costs next to nothing.
 class Tally {
  public:
   void BeginFile(std::uint8_t) {}
   void EndFile(std::uint8_t) {}
 
-  void Word(std::span<const std::uint8_t> word) {
-    const std::uint8_t* c = word.data();
-    std::size_t left = word.size();
-    for (; left >= kTables; left -= kTables, c += kTables) {
-      ++by_code_[0][c[0]];
-      ++by_code_[1][c[1]];
-      ++by_code_[2][c[2]];
-      ++by_code_[3][c[3]];
-    }
-    for (std::size_t t = 0; t < left; ++t) ++by_code_[t][c[t]];
-  }
+  void Word(std::span<const std::uint8_t> word);
 
   // Every character was counted once, so the tables add up to the total.
   void WriteTo(LetterTally& tally) const {
@@ -40,10 +35,30 @@ class Tally {
     }
   }
 
+  template <std::size_t Length>
+  void CountOfLength(const std::uint8_t* c) {
+    [&]<std::size_t... At>(std::index_sequence<At...>) { (++by_code_[At % kTables][c[At]], ...); }
+    (std::make_index_sequence<Length>{});
+  }
+
  private:
   static constexpr std::size_t kTables = 4;
+
   std::array<std::array<std::uint32_t, 256>, kTables> by_code_{};
 };
+
+using CountWord = void (Tally::*)(const std::uint8_t*);
+
+template <std::size_t... Length>
+constexpr std::array<CountWord, sizeof...(Length)> CountsOf(std::index_sequence<Length...>) {
+  return {&Tally::CountOfLength<Length>...};
+}
+
+// A word is at most 21 characters, cut so by the walk.
+constexpr std::array<CountWord, kMaxWordLength + 1> kCountOfLength =
+    CountsOf(std::make_index_sequence<kMaxWordLength + 1>{});
+
+void Tally::Word(std::span<const std::uint8_t> word) { (this->*kCountOfLength[word.size()])(word.data()); }
 
 }  // namespace
 

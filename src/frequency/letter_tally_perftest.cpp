@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/perftest_dictionary.h"
-#include "src/dictionary/word_count_file.h"
 #include "src/frequency/letter_tally.h"
 #include "src/testing/memory_store.h"
 
@@ -11,8 +10,7 @@ namespace {
 
 void BM_CountLetters(benchmark::State& bench) {
   MemoryStore store;
-  perftest::PutInto(store.memory.files);
-  LoadWordCounts(store.io, store.dictionary);
+  perftest::LoadInto(store);
   LetterTally tally{};
   for (auto _ : bench) {
     CountLetters(store.io, store.dictionary, tally);

@@ -1,42 +1,30 @@
 #include "src/wordgame/word_listing.h"
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <span>
 
 #include "src/dictionary/dictionary_walk.h"
 #include "src/io/failure.h"
-#include "src/wordgame/sub_word_matcher.h"
+#include "src/wordgame/sub_word_filter.h"
 
 namespace slovar {
 namespace {
 
 constexpr std::uint32_t kWordsPerLine = 8;
-constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
 
+// Each accepted word and a blank, a line end after every 8th of a file, two after a file with words.
 class Listing {
  public:
-  Listing(Channels& io, const DictWord& base_word) : io_(io), matcher_(base_word.view()) {}
+  explicit Listing(Channels& io) : io_(io) {}
 
   void BeginFile(std::uint8_t) { hit_count_ = 0; }
 
-  void Word(std::span<const std::uint8_t> word) {
-    if (!matcher_.Accepts(word)) return;
+  void Accepted(std::span<const std::uint8_t> word) {
     OutputChannel& printer = io_.printer;
     printer.WriteText(word);
     printer.WriteChar(' ', 0);
     if (++hit_count_ % kWordsPerLine == 0) printer.WriteLineEnd();
     CheckedIo(io_);
-  }
-
-  // The few words that may be accepted are picked out of 64 records at a time, and only they are counted.
-  void Words(RecordRun run) {
-    for (std::size_t at = 0; at < run.count; at += kRunPart) {
-      const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
-      for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
-        Word(RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe)))));
-      }
-    }
   }
 
   void EndFile(std::uint8_t) {
@@ -48,7 +36,6 @@ class Listing {
 
  private:
   Channels& io_;
-  SubWordMatcher matcher_;
   std::uint32_t hit_count_ = 0;
 };
 
@@ -65,8 +52,9 @@ void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base
   printer.WriteLineEnd();
   CheckedIo(io);
 
-  Listing listing(io, base_word);
-  WalkDictionary(io, dictionary, listing);
+  Listing listing(io);
+  SubWordFilter filter(base_word, listing);
+  WalkDictionary(io, dictionary, filter);
   printer.EndPrintout();
 }
 

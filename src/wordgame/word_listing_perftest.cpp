@@ -5,7 +5,6 @@
 
 #include "bench/perftest_base_words.h"
 #include "bench/perftest_dictionary.h"
-#include "src/dictionary/word_count_file.h"
 #include "src/testing/memory_store.h"
 #include "src/wordgame/word_listing.h"
 
@@ -14,8 +13,7 @@ namespace {
 
 void BM_WordListing(benchmark::State& bench) {
   MemoryStore store;
-  perftest::PutInto(store.memory.files);
-  LoadWordCounts(store.io, store.dictionary);
+  perftest::LoadInto(store);
   const DictWord base = perftest::BaseWord(bench.range(0));
   for (auto _ : bench) PrintWordListing(store.io, store.dictionary, base);
   bench.SetItemsProcessed(bench.iterations() * perftest::Dictionary().records);

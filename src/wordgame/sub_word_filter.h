@@ -1,0 +1,55 @@
+// The words of a walk that a base word spells, in the walk's order, handed on: the one selection that the
+// printed listing and the dictionary tool's query both use.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <span>
+
+#include "src/dictionary/record_file.h"
+#include "src/wordgame/sub_word_matcher.h"
+
+namespace slovar {
+
+// What takes the words: BeginFile(n) after file n is opened, Accepted(word) for each word spelled,
+// EndFile(n) after the file is closed.
+template <typename Consumer>
+concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std::span<const std::uint8_t> word) {
+  consumer.BeginFile(n);
+  consumer.Accepted(word);
+  consumer.EndFile(n);
+};
+
+// A walk task (WalkTask of the dictionary walk).
+template <AcceptedWordConsumer Consumer>
+class SubWordFilter {
+ public:
+  SubWordFilter(const DictWord& base_word, Consumer& consumer) : matcher_(base_word.view()), consumer_(consumer) {}
+
+  void BeginFile(std::uint8_t n) { consumer_.BeginFile(n); }
+
+  void Word(std::span<const std::uint8_t> word) {
+    if (matcher_.Accepts(word)) consumer_.Accepted(word);
+  }
+
+  // The few words that may be accepted are picked out of 64 records at a time, and only they are counted.
+  void Words(RecordRun run) {
+    for (std::size_t at = 0; at < run.count; at += kRunPart) {
+      const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
+      for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
+        Word(RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe)))));
+      }
+    }
+  }
+
+  void EndFile(std::uint8_t n) { consumer_.EndFile(n); }
+
+ private:
+  static constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
+
+  const SubWordMatcher matcher_;
+  Consumer& consumer_;
+};
+
+}  // namespace slovar

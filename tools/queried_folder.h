@@ -1,0 +1,107 @@
+// A dictionary folder read by the game's own code, for the queries: the index loaded and the record files
+// walked exactly as the game loads and walks them, but every file opened read-only, so that a dictionary
+// the user may not write answers too. A stop of that code is thrown as a QueryError naming the file.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "src/dictionary/dictionary.h"
+#include "src/dictionary/dictionary_walk.h"
+#include "src/dictionary/word_count_file.h"
+#include "src/io/channels.h"
+#include "src/io/failure.h"
+#include "src/platform/platform.h"
+#include "src/platform/posix/files.h"
+
+namespace slovar::tool {
+
+// "DIR/slovar.13: no such file", "DIR/slovar.nnn: a count is not a whole number", ...
+class QueryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The files of one folder, opened read-only whatever the store asks; the name of the file each operation
+// concerned, for the message of a failure.
+class FolderFiles final : public FileSystem {
+ public:
+  explicit FolderFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+  IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
+  IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) override;
+  IoError Close(FileHandle handle) override;
+
+  // The file of the operation done last.
+  const std::filesystem::path& last_file() const { return last_file_; }
+
+ private:
+  std::filesystem::path dir_;
+  posix::Files files_;
+  std::filesystem::path last_file_;
+  std::array<std::string, 2> open_names_;  // the index and a record file are never open at once
+  std::array<FileHandle, 2> open_handles_{kNoFile, kNoFile};
+};
+
+// A console and a printer that the queries never use: the checks of the game's code flush them, empty.
+class NoConsole final : public Console {
+ public:
+  void Open() override {}
+  IoError Write(Bytes) override { return 0; }
+  void Clear() override {}
+  void SetForeground(std::uint8_t) override {}
+  LineStatus ReadLine(std::span<std::uint8_t, kMaxTypedLine>, std::size_t&) override { return LineStatus::kEndOfInput; }
+  bool BreakPending() override { return false; }
+  void DiscardTypeAhead() override {}
+};
+
+class NoPrinter final : public PrinterDevice {
+ public:
+  IoError Open() override { return 0; }
+  bool IsRegularFile() const override { return false; }
+  IoError WriteCounted(Bytes bytes, std::size_t& taken) override {
+    taken = bytes.size();
+    return 0;
+  }
+  IoError BeginPrintout() override { return 0; }
+  void EndPrintout() override {}
+};
+
+class QueriedFolder {
+ public:
+  // Loads the index.
+  explicit QueriedFolder(const std::filesystem::path& dir);
+
+  // One walk of the game's over the record files.
+  template <WalkTask Task>
+  void Walk(Task& task) {
+    Guarded([&] { WalkDictionary(io_, dictionary_, task); });
+  }
+
+  // Runs a step of the game's code that may stop, such as a checked division: a stop becomes a QueryError.
+  template <typename Step>
+  auto Guarded(Step&& step) {
+    try {
+      return step();
+    } catch (const ProgramStop& stop) {
+      throw QueryError(Describe(static_cast<IoError>(stop.status)));
+    }
+  }
+
+  Channels& io() { return io_; }
+  const WordCountTable& word_counts() const { return dictionary_.word_counts; }
+  Dictionary& dictionary() { return dictionary_; }
+
+ private:
+  std::string Describe(IoError error) const;
+
+  std::filesystem::path dir_;
+  FolderFiles files_;
+  NoConsole console_;
+  NoPrinter printer_;
+  Channels io_{console_, printer_};
+  Dictionary dictionary_{files_, io_.pending_io_error};
+};
+
+}  // namespace slovar::tool
