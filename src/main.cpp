@@ -7,6 +7,7 @@
 #include "src/platform/posix/files.h"
 #include "src/platform/posix/printer.h"
 #include "src/platform/posix/signals.h"
+#include "src/platform/posix/standard_descriptors.h"
 #include "src/platform/posix/terminal.h"
 #include "src/platform/posix/terminal_state.h"
 #include "src/shell/command_line.h"
@@ -29,8 +30,7 @@ int AnswerCommandLine(const slovar::CommandLine& line) {
       std::fputs("slovar " SLOVAR_VERSION "\n", stdout);
       return std::fflush(stdout) == 0 ? 0 : 1;
     case slovar::CommandAction::kUsageError:
-      std::fprintf(stderr, "slovar: %s\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n",
-                   line.error.c_str());
+      slovar::PrintUsageError(line, stderr);
       return kUsageStatus;
   }
   return kUsageStatus;
@@ -39,6 +39,8 @@ int AnswerCommandLine(const slovar::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any descriptor of the program's own is opened, which would take the number of a closed one.
+  slovar::posix::OccupyClosedStandardDescriptors();
   const slovar::CommandLine line = slovar::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   if (const int status = AnswerCommandLine(line); status >= 0) return status;
 

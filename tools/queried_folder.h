@@ -47,6 +47,7 @@ class FolderFiles final : public FileSystem {
 // A console and a printer that the queries never use: the checks of the game's code flush them, empty.
 class NoConsole final : public Console {
  public:
+  void Open() override {}
   IoError Write(Bytes) override { return 0; }
   void Clear() override {}
   void SetForeground(std::uint8_t) override {}
@@ -63,6 +64,8 @@ class NoPrinter final : public PrinterDevice {
     taken = bytes.size();
     return 0;
   }
+  IoError BeginPrintout() override { return 0; }
+  void EndPrintout() override {}
 };
 
 class QueriedFolder {

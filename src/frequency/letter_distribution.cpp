@@ -29,11 +29,13 @@ void RunLetterDistribution(Channels& io, Dictionary& dictionary, LetterAnalysis&
   if (answer != kPrintAnswer) return;
 
   PrinterPrompt(io);
+  io.printer.BeginPrintout();
   io.printer.WriteLineEnd();
   CheckedIo(io);
   io.printer.WriteLineEnd();
   CheckedIo(io);
   WriteFrequencyReport(io, io.printer, analysis, dictionary.word_counts);
+  io.printer.EndPrintout();
 }
 
 }  // namespace slovar

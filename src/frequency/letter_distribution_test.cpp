@@ -151,6 +151,8 @@ TEST(LetterDistribution, PrinterCopyIsTheSameBodyAfterTwoEmptyLines) {
     session.Type({"2", "1", "", "0"});
     EXPECT_EQ(session.Run(), 0);
     EXPECT_EQ(session.memory.printer.printed(), "\r\n\r\n" + Report(*fixture));
+    // One printout, whole, for a printer that other programs share.
+    EXPECT_EQ(session.memory.printer.printouts(), std::vector<std::string>{session.memory.printer.printed()});
     EXPECT_EQ(session.memory.console.screen(), kMenu + Echo("2") + "<CLS>" + Report(*fixture) + kQuestion + Echo("1") +
                                                    kPrinterPrompt + Echo("") + kMenu + Echo("0"));
   }

@@ -15,7 +15,8 @@ namespace slovar {
 
 struct Channels {
   Channels(Console& console, PrinterDevice& printer_device)
-      : printer(printer_device, pending_io_error),
+      : console(console),
+        printer(printer_device, pending_io_error),
         screen(console, pending_io_error, printer),
         keyboard_source(console, printer),
         keyboard(keyboard_source, keyboard_buffer, pending_io_error) {}
@@ -23,6 +24,9 @@ struct Channels {
   Channels& operator=(const Channels&) = delete;
 
   IoError pending_io_error = 0;
+
+  // For the break key, which a wait on any channel or file may meet.
+  Console& console;
 
   PrinterChannel printer;
   Screen screen;

@@ -45,7 +45,8 @@ bool HasCheckSites(const std::filesystem::path& path) {
   std::ifstream file(path);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return path.filename().string().find("_test.") == std::string::npos &&
-         (text.find("CheckedIo(io") != std::string::npos || text.find("CheckedDivide(io") != std::string::npos);
+         (text.find("CheckedIo(io") != std::string::npos || text.find("CheckedDivide(io") != std::string::npos ||
+          text.find("LocationOf(std::source_location::current())") != std::string::npos);
 }
 
 // Every source file with a check must name itself with a number of its own, wherever it is built.
@@ -75,6 +76,24 @@ TEST(CheckedIo, StopsOnlyWhenAFailureIsPending) {
     EXPECT_EQ(stop.status, 152);
     EXPECT_EQ(Text(stop).substr(0, 21), "Runtime error 152 at ");
   }
+}
+
+TEST(CheckedIo, WaitCutShortByTheBreakKeyEndsAsTheBreakKeyDoes) {
+  MemoryPlatform memory;
+  Channels io(memory.console, memory.printer);
+  memory.console.Type("typed ahead");
+  const std::uint8_t staged[] = {'w', 'o', 'r', 'd'};
+  io.printer.WriteText(staged);
+  io.pending_io_error = kInterruptedByBreak;
+  try {
+    CheckedIo(io);
+    FAIL() << "no stop";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.status, 255);
+    EXPECT_EQ(Text(stop), "^C\r\n");
+  }
+  EXPECT_TRUE(memory.console.type_ahead_discarded());
+  EXPECT_EQ(memory.printer.printed(), "");
 }
 
 TEST(CheckedDivide, ZeroDivisorIsError200) {

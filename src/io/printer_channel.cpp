@@ -26,6 +26,16 @@ void PrinterChannel::EndStep(const std::source_location& where) {
   if (step_count_ == steps_.size() || kept_.size() - kept_size_ < kRoomForAStep) Settle();
 }
 
+void PrinterChannel::BeginPrintout() {
+  Flush();
+  if (pending_io_error_ == 0) pending_io_error_ = device_.BeginPrintout();
+}
+
+void PrinterChannel::EndPrintout() {
+  Settle();
+  if (pending_io_error_ == 0) device_.EndPrintout();
+}
+
 void PrinterChannel::Settle() {
   if (kept_size_ == 0) return;
   std::size_t taken = 0;

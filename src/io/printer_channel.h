@@ -31,6 +31,12 @@ class PrinterChannel : public OutputChannel {
   // check.
   void Settle();
 
+  // Around a listing or a printed report, which goes to the device whole even when other programs print
+  // to it at the same time: the beginning is part of the printout's first step, the end comes after its
+  // last check and writes what is kept first. Each does nothing once an operation has failed.
+  void BeginPrintout();
+  void EndPrintout();
+
  private:
   void Deliver(Bytes bytes) override;
 

@@ -24,6 +24,12 @@ inline constexpr IoError kErrorWriteFault = 160;
 inline constexpr IoError kErrorReadFault = 161;
 inline constexpr IoError kErrorGeneralFailure = 162;
 inline constexpr IoError kErrorDivisionByZero = 200;
+// Memory the program needs at start-up cannot be had.
+inline constexpr IoError kErrorOutOfMemory = 203;
+
+// No error number: a wait that the break key cut short. The check that follows ends the program as the
+// break key does.
+inline constexpr IoError kInterruptedByBreak = 0x100;
 
 // The exit status after the break key, which is no error number.
 inline constexpr int kExitBreak = 255;

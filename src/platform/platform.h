@@ -25,6 +25,8 @@ enum class LineStatus { kLine, kEndOfInput, kBreak };
 
 class Console : public ByteSink {
  public:
+  // Makes the keyboard and the screen ready for the run: the first change to the terminal, and the only one.
+  virtual void Open() = 0;
   // Blanks the screen in the current colours and homes the cursor.
   virtual void Clear() = 0;
   // Foreground from the PC's 16-colour palette; the background stays.
@@ -66,6 +68,10 @@ class PrinterDevice : public ByteSink {
     std::size_t taken = 0;
     return WriteCounted(bytes, taken);
   }
+  // The device is this program's from the beginning of a printout to its end, so that the printouts of
+  // programs that share it come one after the other, each whole. Waits while another program prints.
+  virtual IoError BeginPrintout() = 0;
+  virtual void EndPrintout() = 0;
 };
 
 struct Platform {

@@ -22,11 +22,18 @@ Exit status: 0 at the end, the error number after a run-time error, 255 after
 Ctrl-C, 2 for a wrong command line.
 )";
 
+void PrintUsageError(const CommandLine& line, std::FILE* to) {
+  std::fprintf(to, "slovar: %s", line.error);
+  if (line.argument != nullptr) std::fprintf(to, " '%s'", line.argument);
+  std::fputs("\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n", to);
+}
+
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine line;
-  const auto refuse = [&line](std::string error) {
+  const auto refuse = [&line](const char* error, const char* argument = nullptr) {
     line.action = CommandAction::kUsageError;
-    line.error = std::move(error);
+    line.error = error;
+    line.argument = argument;
     return line;
   };
   for (std::size_t at = 0; at < arguments.size(); ++at) {
@@ -46,9 +53,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     } else if (argument.starts_with("--printer=")) {
       line.printer = arguments[at] + kPrinterOption.size() + 1;
     } else if (argument.starts_with("-")) {
-      return refuse("unknown option '" + std::string(argument) + "'");
+      return refuse("unknown option", arguments[at]);
     } else {
-      return refuse("unexpected argument '" + std::string(argument) + "'");
+      return refuse("unexpected argument", arguments[at]);
     }
     if (*line.printer == '\0') return refuse("the printer's path is empty");
   }

@@ -2,8 +2,8 @@
 // Read before anything is opened, so that a wrong option creates nothing.
 #pragma once
 
+#include <cstdio>
 #include <span>
-#include <string>
 
 namespace slovar {
 
@@ -15,13 +15,18 @@ enum class CommandAction { kRun, kHelp, kVersion, kUsageError };
 struct CommandLine {
   CommandAction action = CommandAction::kRun;
   const char* printer = kDefaultPrinter;
-  // What was wrong, for kUsageError.
-  std::string error;
+  // What was wrong, for kUsageError, and the argument it was wrong with (or null): nothing is allocated,
+  // so that a program short of memory still says why it refuses.
+  const char* error = nullptr;
+  const char* argument = nullptr;
 };
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 // The text of --help.
 extern const char kUsage[];
+
+// What is wrong with the command line, the usage and where to learn more.
+void PrintUsageError(const CommandLine& line, std::FILE* to);
 
 }  // namespace slovar

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,18 @@ namespace {
 
 CommandLine Parse(const std::vector<const char*>& arguments) { return ParseCommandLine(arguments); }
 
+// The first line of what PrintUsageError writes, without its line end.
+std::string UsageError(const CommandLine& line) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = open_memstream(&text, &size);
+  PrintUsageError(line, stream);
+  std::fclose(stream);
+  const std::string printed(text, size);
+  std::free(text);
+  return printed.substr(0, printed.find('\n'));
+}
+
 TEST(CommandLine, NoArgumentRunsTheGameOnLpt1) {
   const CommandLine line = Parse({});
   EXPECT_EQ(line.action, CommandAction::kRun);
@@ -17,9 +31,9 @@ TEST(CommandLine, NoArgumentRunsTheGameOnLpt1) {
 }
 
 TEST(CommandLine, NamesThePrinterEitherWay) {
-  for (const auto& arguments : {std::vector<const char*>{"--printer", "/dev/tty"},
-                                std::vector<const char*>{"--printer=/dev/tty"},
-                                std::vector<const char*>{"--printer", "x", "--printer", "/dev/tty"}}) {
+  for (const auto& arguments :
+       {std::vector<const char*>{"--printer", "/dev/tty"}, std::vector<const char*>{"--printer=/dev/tty"},
+        std::vector<const char*>{"--printer", "x", "--printer", "/dev/tty"}}) {
     const CommandLine line = Parse(arguments);
     EXPECT_EQ(line.action, CommandAction::kRun) << arguments[0];
     EXPECT_STREQ(line.printer, "/dev/tty") << arguments[0];
@@ -49,7 +63,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.action, CommandAction::kUsageError) << c.error;
-    EXPECT_EQ(line.error, c.error);
+    EXPECT_EQ(UsageError(line), std::string("slovar: ") + c.error);
   }
 }
 

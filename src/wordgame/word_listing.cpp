@@ -42,7 +42,8 @@ class Listing {
 }  // namespace
 
 void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base_word) {
-  OutputChannel& printer = io.printer;
+  PrinterChannel& printer = io.printer;
+  printer.BeginPrintout();
   printer.WriteLineEnd();
   printer.WriteLineEnd();
   printer.WriteText(kBaseWordLabel.view());
@@ -54,6 +55,7 @@ void PrintWordListing(Channels& io, Dictionary& dictionary, const DictWord& base
   Listing listing(io);
   SubWordFilter filter(base_word, listing);
   WalkDictionary(io, dictionary, filter);
+  printer.EndPrintout();
 }
 
 }  // namespace slovar

@@ -151,6 +151,26 @@ TEST(WordListing, ShortBaseWordStillReadsEveryFile) {
   EXPECT_GE(game.memory.files.read_calls(), 18u);
 }
 
+TEST(WordListing, EachListingIsOnePrintoutFromItsHeadingToItsEnd) {
+  Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
+  ASSERT_EQ(game.List(ToCp866("слоник")), 0);
+  ASSERT_EQ(game.List(ToCp866("кот")), 0);
+  const std::string first = Heading(ToCp866("слоник")) + ToCp866("слон \r\n\r\nсклон \r\n\r\n");
+  const std::string second = Heading(ToCp866("кот")) + ToCp866("кот \r\n\r\n");
+  EXPECT_EQ(game.memory.printer.printouts(), (std::vector<std::string>{first, second}));
+  EXPECT_EQ(game.memory.printer.printed(), first + second);
+}
+
+TEST(WordListing, BreakKeyWhileTheDeviceIsAnotherProgramsStopsBeforeTheHeading) {
+  Game game({{4, {"слон"}}});
+  game.memory.printer.FailPrintoutWith(kInterruptedByBreak);
+  const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(ToCp866("слон"))); });
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, kExitBreak);
+  EXPECT_EQ(game.memory.printer.printed(), "");
+  EXPECT_TRUE(game.memory.files.log().empty());
+}
+
 TEST(WordListing, BaseWordOfBlanksListsWordsOfBlanks) {
   Game game({{4, {"  ", "аб", "   ", "    "}}});
   ASSERT_EQ(game.List("   "), 0);
@@ -161,6 +181,8 @@ TEST(WordListing, BaseWordOfBlanksListsWordsOfBlanks) {
 class WriteLog : public PrinterDevice {
  public:
   IoError Open() override { return 0; }
+  IoError BeginPrintout() override { return 0; }
+  void EndPrintout() override {}
   bool IsRegularFile() const override { return false; }
   IoError WriteCounted(Bytes bytes, std::size_t& taken) override {
     writes.emplace_back(bytes.begin(), bytes.end());
@@ -255,6 +277,38 @@ TEST(WordListing, PrinterFailureAtTheHeadingReadsNoFile) {
   EXPECT_EQ(game.List(ToCp866("слон")), 159);
   EXPECT_EQ(game.memory.printer.printed(), "\r\n\r");
   EXPECT_TRUE(game.memory.files.log().empty());
+}
+
+// A printer write that waits, or a block of records still to read, when the break key is pressed.
+TEST(WordListing, BreakKeyInAWaitEndsTheListingAndWhatWasPrintedStays) {
+  const std::string base = ToCp866("слоник");
+  const std::string heading = Heading(base);
+  struct Case {
+    const char* what;
+    std::size_t printer_room;  // after the heading
+    int broken_file;           // whose read the break key cuts short, or 0
+    bool printer_file;         // whose bytes are written behind
+    const char* printed;       // after the heading
+  };
+  const Case cases[] = {
+      {"in a printer write", 8, 0, false, "слон \r\n\r"},
+      {"in a read", 1000, 5, false, "слон \r\n\r\n"},
+      {"in a read, the printer a file", 1000, 5, true, "слон \r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
+    if (c.printer_file) {
+      game.memory.printer.BeARegularFile();
+      game.io.printer.DecideWriteBehind();
+    }
+    game.memory.printer.FailAfter(heading.size() + c.printer_room, kInterruptedByBreak);
+    if (c.broken_file != 0) game.memory.files.file(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;
+    const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(base)); });
+    ASSERT_TRUE(stop.has_value()) << c.what;
+    EXPECT_EQ(stop->status, kExitBreak) << c.what;
+    EXPECT_EQ(Text(stop->text()), "^C\r\n") << c.what;
+    EXPECT_EQ(game.memory.printer.printed(), heading + ToCp866(c.printed)) << c.what;
+  }
 }
 
 TEST(WordListing, DictionaryFailureKeepsWhatWasPrinted) {

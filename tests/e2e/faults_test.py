@@ -1,27 +1,48 @@
 """Failures made to happen for real: each stops the program with its number and message, leaves on the
 printer what came before it, puts the terminal back and changes no data file.
 
-The break key at the menu and at the game's printer prompt, and the end signals at a prompt, are in
-terminal_test.py; here are the break key at the other prompts and during a listing (with keys typed
-ahead of it), the end signals during a listing, and the faults of the data files, the printer, the
-screen and the limits of the process."""
+The break key at the menu and at the game's printer prompt, and the fatal signals at a prompt, are in
+terminal_test.py; here are the break key at the other prompts, during a listing (with keys typed ahead
+of it) and in every other long wait or work, the end signals during a listing, two programs that share
+the printer, and the faults of the data files, the printer, the screen and the limits of the process
+(open files, the size of files, memory)."""
 
+import fcntl
 import functools
 import os
 import pwd
 import re
+import resource
 import shutil
+import struct
 import subprocess
 import tempfile
+import termios
 import unittest
 
 import harness
 from program_case import ProgramTestCase
-from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, REPORT_HEADING
-from scripts import BASE, GAME, REPORT, WORDS
-from walk_model import Walk, cp866
+from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINT_QUESTION, PRINTER_PROMPT, REPORT_HEADING, stopped_after
+from scripts import BASE, GAME, REPORT, TO_BASE_WORD, WORDS, game
+import walk_model
+from walk_model import Walk, cp866, heading
 
 UNPRIVILEGED_USER = "nobody"
+F_SETPIPE_SZ = 1031
+PAGE = 4096
+# Far more than a walk over the shared dictionary or a load of its index reads.
+LONG_READ = 1 << 24
+
+
+def waiting_bytes(fd):
+    """How many bytes a pipe holds unread."""
+    return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+
+
+def bytes_read(session):
+    """How many bytes the program has read so far."""
+    with open("/proc/%d/io" % session.pid) as f:
+        return int(dict(line.split(":", 1) for line in f)["rchar"])
 
 
 class DataFileFaultsTest(ProgramTestCase):
@@ -62,8 +83,11 @@ class DataFileFaultsTest(ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), walk.printed)
 
     def test_record_file_that_cannot_be_opened_to_write_is_access_denied(self):
-        # A read-only index loads; these record files do not, although they are only ever read.
+        # A read-only index loads; these record files do not, although they are only ever read. Read-only
+        # is a mark of the file: root, who could write it, is refused as anyone else is.
         cases = [("read-only", self.make_read_only), ("a program that is running", self.make_running_program)]
+        if os.geteuid() == 0:
+            cases.insert(1, ("read-only, for a user who may not write it either", self.make_read_only_for_another_user))
         for name, make in cases:
             with self.subTest(name), self.case():
                 self.write()
@@ -77,19 +101,20 @@ class DataFileFaultsTest(ProgramTestCase):
                 self.assertEqual(harness.read_printer(self.directory), walk.printed)
 
     def make_read_only(self, name):
-        """Makes the record file read-only; the options of a session that may not write it."""
-        options = {}
-        if os.geteuid() == 0:
-            # Root opens any file to write: the program runs as a user who cannot, in a directory,
-            # over record files and from a binary that user may use.
-            os.chmod(self.directory, 0o777)
-            for n in range(harness.FIRST_LENGTH, harness.LAST_LENGTH + 1):
-                os.chmod(self.path("slovar.%d" % n), 0o666)
-            binaries = self.enter_case_context(tempfile.TemporaryDirectory(prefix="slovar-e2e-bin-"))
-            os.chmod(binaries, 0o755)
-            options = {"user": pwd.getpwnam(UNPRIVILEGED_USER), "binary": shutil.copy(harness.program(), binaries)}
+        """Makes the record file read-only; the options of a session as whoever runs the test."""
         os.chmod(self.path(name), 0o444)
-        return options
+        return {}
+
+    def make_read_only_for_another_user(self, name):
+        """Makes the record file read-only; the options of a session as a user who may not open it to write
+        in any case, in a directory, over record files and from a binary that user may use."""
+        os.chmod(self.directory, 0o777)
+        for n in range(harness.FIRST_LENGTH, harness.LAST_LENGTH + 1):
+            os.chmod(self.path("slovar.%d" % n), 0o666)
+        binaries = self.enter_case_context(tempfile.TemporaryDirectory(prefix="slovar-e2e-bin-"))
+        os.chmod(binaries, 0o755)
+        os.chmod(self.path(name), 0o444)
+        return {"user": pwd.getpwnam(UNPRIVILEGED_USER), "binary": shutil.copy(harness.program(), binaries)}
 
     def make_running_program(self, name):
         """Puts a copy of sleep in the record file's place and runs it for the rest of the case: no one,
@@ -121,7 +146,7 @@ class DataFileFaultsTest(ProgramTestCase):
         for name, limit, steps, printed in cases:
             with self.subTest(name), self.case():
                 self.write()
-                session = self.start(open_files=limit)
+                session = self.start(limits={resource.RLIMIT_NOFILE: limit})
                 session.follow(steps)
                 self.assertStopped(session, 4)
                 self.assertEqual(harness.read_printer(self.directory), printed)
@@ -151,6 +176,23 @@ class PrinterFaultsTest(ProgramTestCase):
                 after = os.lstat(self.path("LPT1"))
                 self.assertEqual((after.st_mode, after.st_ino), (before.st_mode, before.st_ino))
 
+    def test_file_size_limit_on_the_printer_file_is_out_of_paper(self):
+        cases = [
+            # what the printer file held before, the limit on the size of files
+            ("a listing cut in its middle", b"", len(heading(cp866(BASE))) + 12),
+            ("a printer file already past the limit", b"an earlier printout\r\n", 10),
+        ]
+        for name, earlier, limit in cases:
+            with self.subTest(name), self.case():
+                self.write()
+                with open(self.path("LPT1"), "wb") as f:
+                    f.write(earlier)
+                printed = earlier + Walk(self.directory, cp866(BASE)).printed
+                session = self.start(limits={resource.RLIMIT_FSIZE: limit})
+                session.follow(GAME)
+                self.assertStopped(session, 159)
+                self.assertEqual(harness.read_printer(self.directory), printed[:max(limit, len(earlier))])
+
     def test_printer_reader_goes_away_in_the_middle_of_a_listing(self):
         session, printer, listing = self.held_in_a_long_listing()
         printer.hang_up()
@@ -158,6 +200,40 @@ class PrinterFaultsTest(ProgramTestCase):
         printed = printer.finish()
         self.assertGreaterEqual(len(printed), 4096)
         self.assertEqual(listing[:len(printed)], printed)
+
+
+class SharedPrinterTest(ProgramTestCase):
+    def second_listing_waiting(self):
+        """Two programs over the same files and printer: the first held in the middle of its listing, the
+        second waiting to print the listing of a base word that spells fewer of the words. The sessions,
+        the printer and the two listings."""
+        first, printer, first_listing = self.held_in_a_long_listing()
+        base = walk_model.big_dictionary()[0][1:]
+        second_listing = Walk(self.directory, cp866(base)).printed
+        second = self.start()
+        second.follow(TO_BASE_WORD + [(BASE_WORD_PROMPT, base)])
+        self.wait_until_asleep(second)
+        return first, second, printer, first_listing, second_listing
+
+    def test_listings_of_programs_that_share_the_printer_come_whole_one_after_the_other(self):
+        first, second, printer, first_listing, second_listing = self.second_listing_waiting()
+        printer.run_freely()
+        both = first_listing + second_listing
+        self.wait_until(lambda: len(printer.received) >= len(both), "both listings")
+        for session in (first, second):
+            session.send(b"\x04")
+            self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(printer.finish(), both)
+
+    def test_break_key_ends_the_wait_for_another_programs_printout(self):
+        first, second, printer, first_listing, _ = self.second_listing_waiting()
+        second.send(b"\x03")
+        self.assertBroken(second)
+        printer.run_freely()
+        self.wait_until(lambda: len(printer.received) >= len(first_listing), "the first listing")
+        first.send(b"\x04")
+        self.assertEqual(first.wait_exit(), 0)
+        self.assertEqual(printer.finish(), first_listing)
 
 
 class ScreenFaultsTest(ProgramTestCase):
@@ -178,6 +254,64 @@ class ScreenFaultsTest(ProgramTestCase):
                                           timeout=harness.DEFAULT_TIMEOUT)
                 self.assertEqual(finished.returncode, 160)
                 self.assertEqual(harness.read_printer(self.directory), b"")
+
+
+class MemoryLimitTest(ProgramTestCase):
+    """A limit on the program's address space, from one too tight to load the program at all up to a run
+    of limits under which it plays a whole game: under each, the program plays, or says it lacks memory,
+    or never starts; it never dies of the limit, and the terminal is always as it was."""
+
+    LOADER_FAILURE = re.compile(r"error while loading shared libraries|cannot allocate")
+    STEP = 8 << 10
+    # That many whole games in a row end the table.
+    GAMES_IN_A_ROW = 64
+
+    def setUp(self):
+        super().setUp()
+        # A sanitizer reserves terabytes of address space before the program begins.
+        if harness.sanitized(harness.program()):
+            self.skipTest("the binary is built with a sanitizer")
+
+    def outcome(self, limit):
+        """Plays a game under the limit: "game", "out of memory" or "not loaded"; fails on anything else."""
+        self.write()
+        session = self.start(limits={resource.RLIMIT_AS: limit})
+        self.wait_until(lambda: MENU_PROMPT in session.text or session.ended(), "the menu or the end")
+        if not session.ended():
+            session.follow(game(BASE) + [(MENU_PROMPT, "0")])
+            self.assertEqual(session.wait_exit(), 0, session.text[-300:])
+            self.assertEqual(harness.read_printer(self.directory), Walk(self.directory, cp866(BASE)).printed)
+            self.assertTerminalRestored(session)
+            return "game"
+        status = session.wait_exit()
+        self.assertTerminalRestored(session)
+        if status == 127 and self.LOADER_FAILURE.search(session.text):
+            return "not loaded"
+        self.assertEqual(status, 203, session.text[-300:])
+        self.assertRegex(session.dialogue, stopped_after("", 203))
+        self.assertIsNone(harness.read_printer(self.directory))
+        return "out of memory"
+
+    def loads(self, limit):
+        with self.case():
+            return self.outcome(limit) != "not loaded"
+
+    def test_tight_memory_limits_end_cleanly(self):
+        # The tightest limit under which the program is loaded, found by halving, then every limit from a
+        # little below it on.
+        low, high = 1 << 20, 1 << 30
+        while high - low > self.STEP:
+            middle = (low + high) // 2
+            low, high = (low, middle) if self.loads(middle) else (middle, high)
+        outcomes = {}
+        limit = low - 8 * self.STEP
+        games_in_a_row = 0
+        while games_in_a_row < self.GAMES_IN_A_ROW:
+            with self.subTest(limit="%d KiB" % (limit >> 10)), self.case():
+                outcomes[limit] = self.outcome(limit)
+            games_in_a_row = games_in_a_row + 1 if outcomes.get(limit) == "game" else 0
+            limit += self.STEP
+        self.assertIn("not loaded", outcomes.values())
 
 
 class DivisionByZeroTest(ProgramTestCase):
@@ -253,26 +387,77 @@ class BreakTest(ProgramTestCase):
                 self.assertBroken(session)
                 self.assertEqual(harness.read_printer(self.directory), printed)
 
-    def test_break_key_during_a_listing_is_acted_on_at_the_next_key_read(self):
+    def test_break_key_during_a_listing_ends_it_in_the_write_the_printer_does_not_take(self):
         cases = [
-            # what is typed while the listing goes on: before the break key, after it
-            ("nothing typed", "", ""),
-            ("lines typed ahead, and one begun", "сорт\r0\r", "\r\rрост\r0"),
+            # what is typed while the listing goes on, before the break key
+            ("nothing typed", ""),
+            ("lines typed ahead, and one begun", "сорт\r0\r\r\rрост"),
         ]
-        for name, before, after in cases:
+        for name, typed in cases:
             with self.subTest(name), self.case():
                 session, printer, listing = self.held_in_a_long_listing()
-                session.send(before.encode())
-                _, slept = self.sleeps(session)
-                session.send(b"\x03")
-                # The write under way is interrupted, and the program is back in it before the printer goes on.
-                self.wait_until_asleep(session, woken_after=slept)
-                session.send(after.encode())
+                session.send(typed.encode())
                 # The terminal has taken all of it once it has echoed it.
-                session.wait_for(after.replace("\r", "\r\n"))
-                printer.run_freely()
+                session.wait_for(typed.replace("\r", "\r\n"))
+                session.send(b"\x03")
+                # The program ends without the printer going on.
                 self.assertBroken(session)
-                self.assertEqual(printer.finish(), listing)
+                printed = printer.finish()
+                self.assertEqual(listing[:len(printed)], printed)
+                self.assertLess(len(printed), len(listing))
+
+    def test_break_key_ends_every_long_wait_and_work_at_once(self):
+        cases = [
+            # what the program waits for or works at, how it is brought there, whether it can write "^C"
+            ("a screen that takes no more", self.writing_to_a_screen_nobody_reads, False),
+            ("an index that never ends", self.reading_an_endless_index, True),
+            ("a record file that never ends", self.walking_an_endless_record_file, True),
+        ]
+        for name, bring, screen_shown in cases:
+            with self.subTest(name), self.case():
+                session = bring()
+                session.send(b"\x03")
+                if screen_shown:
+                    self.assertBroken(session)
+                else:
+                    self.assertEqual(session.wait_exit(), 255)
+                    self.assertTerminalRestored(session)
+                    self.assertEqual(session.pending_input, b"")
+                self.assertEqual(harness.read_printer(self.directory), b"")
+
+    def writing_to_a_screen_nobody_reads(self):
+        """A session whose screen is a pipe of one page that nobody reads, the keyboard its terminal, with far
+        more reports typed ahead than the pipe holds: the program waits in a screen write."""
+        self.write()
+        reader, writer = os.pipe()
+        self.add_case_cleanup(os.close, reader)
+        fcntl.fcntl(writer, F_SETPIPE_SZ, PAGE)
+        session = self.start(screen=writer)
+        os.close(writer)
+        session.send(b"2\r0\r" * 40)
+
+        def held():
+            return self.sleeps(session)[0] == "S" and waiting_bytes(reader) > PAGE // 2
+        self.wait_until(held, "the program to wait for the screen")
+        return session
+
+    def reading_an_endless_index(self):
+        """The index is /dev/zero, a file of separators without end, read at the menu code."""
+        self.write(missing=["slovar.nnn"])
+        os.symlink("/dev/zero", self.path("slovar.nnn"))
+        session = self.at_menu()
+        session.type("1")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to read the index")
+        return session
+
+    def walking_an_endless_record_file(self):
+        """slovar.4 is /dev/zero counted with the most records there can be, walked for the report."""
+        self.write(counts={4: 2 ** 31 - 1}, missing=["slovar.4"])
+        os.symlink("/dev/zero", self.path("slovar.4"))
+        session = self.at_menu()
+        session.type("2")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
+        return session
 
     def test_end_signals_during_a_listing_restore_the_terminal(self):
         for number in harness.END_SIGNALS:

@@ -52,12 +52,16 @@ Directories and data
                                          set to term unless it is None, and env added (None removes).
 
 A session at a terminal
-    Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, open_files=None, user=None,
-            args=())
+    Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
+            screen=None, closed=(), job=False, args=())
         starts the program (or binary) with args in directory, in a new 80x25 pseudo-terminal that is its
         controlling terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value
-        of None removes a variable); open_files limits its descriptors, user (a pwd entry) is who runs
-        it. Use it as a context manager: leaving it kills a program still running.
+        of None removes a variable), every signal as a shell leaves it (SIGPIPE and SIGXFSZ at their
+        default too). limits ({resource.RLIMIT_...: value}) are its resource limits, user (a pwd entry)
+        is who runs it; screen, a descriptor, is its standard output instead of the terminal, and the
+        standard descriptors in closed are closed when it starts, as the shell's "<&-" does. With job,
+        it runs as the foreground job of a shell with job control, which waits through its stops (Ctrl-Z)
+        and ends as it ends. Use it as a context manager: leaving it kills a program still running.
     .type(text)           types text (encoded for the locale) and presses Enter.
     .send(data)           sends raw bytes, e.g. b"\\x03" for Ctrl-C, b"\\x04" for Ctrl-D.
     .follow(steps)        for each (shown, line): waits for shown (unless None), then types line (a str),
@@ -65,11 +69,14 @@ A session at a terminal
     .wait_for(text, timeout=DEFAULT_TIMEOUT)
                           waits until the screen shows text after the end of the last text waited
                           for; fails the test with the screen so far when it does not come.
+    .ended()              whether the program has ended, the screen read so far; waits for nothing.
     .wait_exit(timeout=DEFAULT_TIMEOUT)
                           waits for the program to end and returns its status: the exit code, or
                           minus the signal that killed it; fails the test when it does not end.
     .signal(number)       sends the program a signal.
     .pid                  the program's process id.
+    .state()              the program's state: "S" while it sleeps, "T" while it is stopped, "Z" once it
+                          has ended (as /proc shows it).
     .output / .text       everything the screen got so far, as bytes and decoded for the locale.
     .dialogue             .text without colour changes, every line end as CR LF (the terminal turns
                           the program's CR LF into CR CR LF, the echo of Enter is CR LF): the
@@ -79,6 +86,9 @@ A session at a terminal
     .pending_input        after the end: what was typed and is still in the terminal's input queue,
                           whole lines and a line begun alike; a shell started next would read it.
     END_SIGNALS           the signals that end the program at once, the terminal put back first.
+    FATAL_SIGNALS         every signal whose default action ends a process and which a program can catch,
+                          but Ctrl-C's SIGINT and the two the program turns into failed writes, SIGPIPE
+                          and SIGXFSZ: the program puts the terminal back and ends by each.
 
 A session on pipes
     run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEOUT, args=())
@@ -114,13 +124,18 @@ import time
 import unittest
 
 DEFAULT_TIMEOUT = 120.0
-# How often a wait looks whether the program has ended, which the terminal does not tell.
-_EXIT_POLL = 0.05
 RECORD_SIZE = 40
 FIRST_LENGTH, LAST_LENGTH = 4, 21
 COUNT_ENTRIES = 22
 ROWS, COLUMNS = 25, 80
 END_SIGNALS = (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
+FATAL_SIGNALS = END_SIGNALS + tuple(
+    getattr(signal, name) for name in ("SIGILL", "SIGTRAP", "SIGABRT", "SIGBUS", "SIGFPE", "SIGUSR1", "SIGSEGV",
+                                       "SIGUSR2", "SIGALRM", "SIGSTKFLT", "SIGXCPU", "SIGVTALRM", "SIGPROF",
+                                       "SIGIO", "SIGPWR", "SIGSYS") if hasattr(signal, name)) + tuple(
+    range(signal.SIGRTMIN, signal.SIGRTMAX + 1))
+# What a shell leaves at their defaults, and Python does not.
+_SHELL_DEFAULTS = (signal.SIGPIPE, signal.SIGXFSZ)
 _COLOUR_CHANGE = re.compile("\x1b\\[[0-9;]*m")
 
 
@@ -295,8 +310,8 @@ def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEO
 
 
 class Session:
-    def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", binary=None, open_files=None,
-                 user=None, args=()):
+    def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
+                 screen=None, closed=(), job=False, args=()):
         self.codec = screen_codec(locale)
         self.output = b""
         self._seen = 0
@@ -308,15 +323,19 @@ class Session:
         fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         self.settings_before = self.settings()
         argv = [binary or program(), *args]
+        self._job = job
+        self._job_pid = None
         self._pid = os.fork()
         if self._pid == 0:
-            self._become_program(directory, argv, environment, open_files, user)
+            self._become_program(directory, argv, environment, limits or {}, user, screen, closed, job)
         os.set_blocking(self._controller, False)
+        # Readable once the program has ended, so that a wait for the screen wakes for that too.
+        self._ended = os.pidfd_open(self._pid)
 
-    def _become_program(self, directory, argv, environment, open_files, user):
+    def _become_program(self, directory, argv, environment, limits, user, screen, closed, job):
         try:
-            if open_files is not None:
-                resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
+            for limit, value in limits.items():
+                resource.setrlimit(limit, (value, value))
             if user is not None:
                 os.setgroups([])
                 os.setresgid(user.pw_gid, user.pw_gid, user.pw_gid)
@@ -328,9 +347,17 @@ class Session:
             fcntl.ioctl(self._terminal, termios.TIOCSCTTY, 0)
             for fd in (0, 1, 2):
                 os.dup2(self._terminal, fd)
+            if screen is not None:
+                os.dup2(screen, 1)
+            for fd in closed:
+                os.close(fd)
             os.close(self._terminal)
             os.close(self._controller)
             os.chdir(directory)
+            for number in _SHELL_DEFAULTS:
+                signal.signal(number, signal.SIG_DFL)
+            if job:
+                _run_as_foreground_job(argv, environment)
             os.execve(argv[0], argv, environment)
         finally:
             os._exit(127)
@@ -340,17 +367,26 @@ class Session:
 
     def __exit__(self, *exception):
         if self._status is None:
+            if self._job:
+                os.kill(self.pid, signal.SIGKILL)
             os.kill(self._pid, signal.SIGKILL)
             os.waitpid(self._pid, 0)
             self._status = -signal.SIGKILL
         if self._terminal >= 0:
             os.close(self._terminal)
         os.close(self._controller)
+        os.close(self._ended)
         return False
 
     @property
     def pid(self):
-        return self._pid
+        if self._job and self._job_pid is None:
+            self._job_pid = _job_of(self._pid)
+        return self._job_pid or self._pid
+
+    def state(self):
+        with open("/proc/%d/stat" % self.pid) as f:
+            return f.read().rpartition(")")[2].split()[0]
 
     @property
     def text(self):
@@ -400,7 +436,7 @@ class Session:
                 self.type(line)
 
     def signal(self, number):
-        os.kill(self._pid, number)
+        os.kill(self.pid, number)
 
     def wait_for(self, text, timeout=DEFAULT_TIMEOUT):
         wanted = text.encode(self.codec)
@@ -412,16 +448,22 @@ class Session:
                 return
             if self._status is not None or not deadline.remaining():
                 raise AssertionError("the screen never showed %r; it shows:\n%s" % (text, self.text))
-            if select.select([self._controller], [], [], min(deadline.remaining(), _EXIT_POLL))[0]:
+            if self._controller in select.select([self._controller, self._ended], [], [], deadline.remaining())[0]:
                 self._read()
             self._reap()
+
+    def ended(self):
+        while self._read():
+            pass
+        self._reap()
+        return self._status is not None
 
     def wait_exit(self, timeout=DEFAULT_TIMEOUT):
         deadline = _Deadline(timeout)
         while self._status is None:
             if not deadline.remaining():
                 raise AssertionError("the program did not end; screen so far:\n" + self.text)
-            if select.select([self._controller], [], [], min(deadline.remaining(), _EXIT_POLL))[0]:
+            if self._controller in select.select([self._controller, self._ended], [], [], deadline.remaining())[0]:
                 self._read()
             self._reap()
         return self._status
@@ -458,6 +500,40 @@ class Session:
         chunk = read_some(self._controller)
         self.output += chunk
         return bool(chunk)
+
+
+def _run_as_foreground_job(argv, environment):
+    """In the session leader: starts argv as a job in a process group of its own, makes it the terminal's
+    foreground, waits for it through its stops and ends as it ended."""
+    job = os.fork()
+    if job == 0:
+        os.setpgid(0, 0)
+        # Taken from the background: the terminal would stop the job for it.
+        signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+        os.tcsetpgrp(0, os.getpid())
+        signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+        os.execve(argv[0], argv, environment)
+    while True:
+        _, wait_status = os.waitpid(job, os.WUNTRACED)
+        if not os.WIFSTOPPED(wait_status):
+            break
+    if os.WIFSIGNALED(wait_status):
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        signal.signal(os.WTERMSIG(wait_status), signal.SIG_DFL)
+        os.kill(os.getpid(), os.WTERMSIG(wait_status))
+    os._exit(os.WEXITSTATUS(wait_status))
+
+
+def _job_of(shell):
+    """The process a job shell started."""
+    deadline = _Deadline(DEFAULT_TIMEOUT)
+    while deadline.remaining():
+        with open("/proc/%d/task/%d/children" % (shell, shell)) as f:
+            children = f.read().split()
+        if children:
+            return int(children[0])
+        time.sleep(0.01)
+    raise AssertionError("the job shell started no program")
 
 
 class _Deadline:

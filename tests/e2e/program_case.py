@@ -18,6 +18,7 @@ Running
     .printout_of(typed)           LPT1 after a normal run on pipes over a copy of the data files.
     .held_in_a_long_listing()     a session in the middle of the listing of walk_model.big_dictionary,
                                   held there by the printer; (session, printer, listing).
+    .wait_until(condition, what)  waits until condition() is true; fails naming what did not come.
     .wait_for_printer(expected)   waits until LPT1 holds expected.
     .sleeps(session)              the program's state and how often it has slept.
     .wait_until_asleep(session, woken_after=None)
@@ -117,13 +118,17 @@ class ProgramTestCase(unittest.TestCase):
         self._case.callback(printer.finish)
         return printer
 
+    def wait_until(self, condition, what):
+        deadline = time.monotonic() + harness.DEFAULT_TIMEOUT
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail("waited in vain for " + what)
+            time.sleep(0.01)
+
     def wait_for_printer(self, expected):
         """Waits until LPT1 holds `expected`: the printer gets each word as it is found."""
-        deadline = time.monotonic() + harness.DEFAULT_TIMEOUT
-        while harness.read_printer(self.directory) != expected:
-            if time.monotonic() > deadline:
-                self.fail("the printer never held %r" % expected[-80:])
-            time.sleep(0.01)
+        self.wait_until(lambda: harness.read_printer(self.directory) == expected,
+                        "the printer to hold %r" % expected[-80:])
 
     def assertStopped(self, session, number):
         """The program stopped with `number` as its status and its message as the last text on the
@@ -189,11 +194,7 @@ class ProgramTestCase(unittest.TestCase):
         """Waits until the program sleeps (after it has been woken from its `woken_after`th sleep), or has
         ended. In a listing it sleeps only in a write the printer does not take: what comes next comes in
         the middle of that write."""
-        deadline = time.monotonic() + harness.DEFAULT_TIMEOUT
-        while True:
+        def asleep():
             state, slept = self.sleeps(session)
-            if state == "Z" or state == "S" and (woken_after is None or slept > woken_after):
-                return
-            if time.monotonic() > deadline:
-                self.fail("the program never came to wait for the printer")
-            time.sleep(0.01)
+            return state == "Z" or state == "S" and (woken_after is None or slept > woken_after)
+        self.wait_until(asleep, "the program to wait")

@@ -2,7 +2,9 @@
 out leaves the terminal as it was found."""
 
 import os
+import resource
 import select
+import signal
 import subprocess
 import unittest
 
@@ -134,20 +136,71 @@ class TerminalTest(ProgramTestCase):
         self.assertTrue(session.output.endswith(RESET), session.output[-40:])
         self.assertTerminalRestored(session)
 
-    def test_end_signals_restore_the_terminal(self):
-        # At the printer prompt the highlight has been set, and is reset on the way out too.
-        places = [("the menu", self.at_menu, False), ("the printer prompt", self.at_printer_prompt, True)]
-        for number in harness.END_SIGNALS:
+    def at_printer_prompt_with_output_stopped(self, **options):
+        session = self.at_printer_prompt(**options)
+        # Ctrl-S: the terminal takes no more output until Ctrl-Q, which never comes.
+        session.send(b"\x13")
+        return session
+
+    def test_fatal_signals_restore_the_terminal(self):
+        # At the printer prompt the highlight has been set, and is reset on the way out too; when the
+        # terminal takes no output, the reset is left out rather than waited for.
+        places = [("the menu", self.at_menu, False), ("the printer prompt", self.at_printer_prompt, True),
+                  ("the printer prompt, output stopped", self.at_printer_prompt_with_output_stopped, False)]
+        # A sanitizer takes these for a crash of the program's own, and reports it.
+        sanitizers_own = (signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE) if harness.sanitized(harness.program()) else ()
+        for number in (n for n in harness.FATAL_SIGNALS if n not in sanitizers_own):
             for place, start, highlighted in places:
-                with self.subTest(number.name, at=place), self.case():
+                with self.subTest(signal.strsignal(number), at=place), self.case():
                     self.write(WORDS)
-                    session = start()
+                    session = start(limits={resource.RLIMIT_CORE: 0})
                     session.signal(number)
                     self.assertEqual(session.wait_exit(), -number)
                     if highlighted:
                         self.assertTrue(session.output.endswith(RESET), session.output[-40:])
                     self.assertNotIn("Runtime error", session.text)
                     self.assertTerminalRestored(session)
+
+    def test_stop_leaves_the_terminal_as_found_until_the_program_goes_on(self):
+        places = [("the menu", self.at_menu, False), ("the printer prompt", self.at_printer_prompt, True)]
+        for place, start, highlighted in places:
+            with self.subTest(place), self.case():
+                self.write(WORDS)
+                session = start(job=True)
+                running = session.settings()
+                self.assertNotEqual(running, session.settings_before)
+                session.send(b"\x1a")
+                self.wait_until(lambda: session.state() == "T", "the program to stop")
+                self.assertEqual(session.settings(), session.settings_before)
+                if highlighted:
+                    session.wait_for(RESET.decode())
+                os.kill(session.pid, signal.SIGCONT)
+                self.wait_until(lambda: session.settings() == running, "the terminal to be changed again")
+                # The terminal leaves the echo of Ctrl-C to the program again, which writes "^C" once.
+                session.send(b"\x03")
+                self.assertEqual(session.wait_exit(), 255)
+                self.assertEqual(session.text.count("^C"), 1, session.text[-80:])
+                self.assertTerminalRestored(session)
+
+    def test_closed_standard_descriptors_stay_closed_for_the_program(self):
+        cases = [
+            # what is closed, the lines typed, the status, whether the menu is shown
+            ("the input: it has ended", (0,), [], 0, True),
+            ("the output: a screen that cannot be written", (1,), [], 160, False),
+            ("the error output", (2,), [(MENU_PROMPT, "0")], 0, True),
+            ("the input and the output", (0, 1), [], 160, False),
+        ]
+        for name, closed, steps, status, shown in cases:
+            with self.subTest(name), self.case():
+                self.write(WORDS)
+                session = self.start(closed=closed)
+                session.follow(steps)
+                self.assertEqual(session.wait_exit(), status, session.text[-300:])
+                self.assertEqual(MENU_PROMPT in session.text, shown, session.text[-300:])
+                self.assertNotIn("Runtime error", session.text)
+                self.assertTerminalRestored(session)
+                # Nothing meant for the screen went anywhere else.
+                self.assertEqual(harness.read_printer(self.directory), b"")
 
     def test_end_of_input_at_the_terminal_is_the_normal_end(self):
         session = self.at_menu()

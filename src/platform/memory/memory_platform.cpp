@@ -58,6 +58,17 @@ IoError MemoryFileSystem::Close(FileHandle handle) {
   return 0;
 }
 
+IoError MemoryPrinter::BeginPrintout() {
+  if (printout_error_ != 0) return printout_error_;
+  printout_start_ = printed_.size();
+  return 0;
+}
+
+void MemoryPrinter::EndPrintout() {
+  printouts_.push_back(printout_start_ ? printed_.substr(*printout_start_) : "<no beginning>");
+  printout_start_.reset();
+}
+
 IoError MemoryPrinter::WriteCounted(Bytes bytes, std::size_t& taken) {
   ++writes_;
   taken = room_ ? std::min(bytes.size(), *room_) : bytes.size();

@@ -28,6 +28,7 @@ class MemoryConsole : public Console {
   std::size_t lines_left() const { return lines_.size(); }
   bool type_ahead_discarded() const { return type_ahead_discarded_; }
 
+  void Open() override {}
   IoError Write(Bytes bytes) override;
   void Clear() override { screen_ += "<CLS>"; }
   void SetForeground(std::uint8_t colour) override { screen_ += "<FG" + std::to_string(colour) + ">"; }
@@ -82,6 +83,8 @@ class MemoryFileSystem : public FileSystem {
 class MemoryPrinter : public PrinterDevice {
  public:
   void FailOpenWith(IoError error) { open_error_ = error; }
+  // The wait for the device at the beginning of a printout ends with the error.
+  void FailPrintoutWith(IoError error) { printout_error_ = error; }
   // Takes `bytes` more bytes, then every write fails with the error.
   void FailAfter(std::size_t bytes, IoError error) {
     room_ = bytes;
@@ -93,15 +96,22 @@ class MemoryPrinter : public PrinterDevice {
 
   const std::string& printed() const { return printed_; }
   std::size_t writes() const { return writes_; }
+  // What was printed between the beginning and the end of each printout that ended.
+  const std::vector<std::string>& printouts() const { return printouts_; }
 
   IoError Open() override { return open_error_; }
   bool IsRegularFile() const override { return regular_file_; }
   IoError WriteCounted(Bytes bytes, std::size_t& taken) override;
+  IoError BeginPrintout() override;
+  void EndPrintout() override;
 
  private:
   std::string printed_;
   bool regular_file_ = false;
   IoError open_error_ = 0;
+  IoError printout_error_ = 0;
+  std::optional<std::size_t> printout_start_;
+  std::vector<std::string> printouts_;
   std::optional<std::size_t> room_;
   IoError write_error_ = 0;
   std::size_t writes_ = 0;

@@ -10,6 +10,9 @@ IoError ErrorNumber(int error, Operation operation) {
   switch (error) {
     case 0:
       return 0;
+    // Only a wait that the break key ends comes back interrupted; every other signal is waited through.
+    case EINTR:
+      return kInterruptedByBreak;
     // A symlink loop leads nowhere, like a name that is not there.
     case ENOENT:
     case ENOTDIR:
@@ -24,8 +27,9 @@ IoError ErrorNumber(int error, Operation operation) {
     case EISDIR:
     case ETXTBSY:
       return kErrorAccessDenied;
+    // A screen closed or opened only to read cannot be written: a fault of the device, not of the program.
     case EBADF:
-      return kErrorFileNotOpen;
+      return write ? kErrorWriteFault : kErrorFileNotOpen;
     // Positioned reads of a pipe or a FIFO.
     case ESPIPE:
       return kErrorSeek;

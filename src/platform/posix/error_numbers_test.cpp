@@ -40,7 +40,7 @@ constexpr Case kCases[] = {
     {EPIPE, Operation::kScreenWrite, 160},
     {EIO, Operation::kScreenWrite, 160},
     {ENOSPC, Operation::kScreenWrite, 160},
-    {EBADF, Operation::kScreenWrite, 103},
+    {EBADF, Operation::kScreenWrite, 160},
     {ENXIO, Operation::kScreenWrite, 162},
     // The printer.
     {ENXIO, Operation::kPrinterOpen, 152},
@@ -54,6 +54,7 @@ constexpr Case kCases[] = {
     {EFBIG, Operation::kPrinterWrite, 159},
     {EPIPE, Operation::kPrinterWrite, 160},
     {EIO, Operation::kPrinterWrite, 160},
+    {EBADF, Operation::kPrinterWrite, 160},
     {ENXIO, Operation::kPrinterWrite, 152},
     {EINVAL, Operation::kPrinterWrite, 162},
 };

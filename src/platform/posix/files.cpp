@@ -7,6 +7,7 @@
 
 #include "src/platform/posix/descriptor.h"
 #include "src/platform/posix/error_numbers.h"
+#include "src/platform/posix/signals.h"
 
 namespace slovar::posix {
 
@@ -14,12 +15,15 @@ IoError Files::Open(const char* name, OpenMode mode, FileHandle& handle) {
   handle = kNoFile;
   // Without waiting, so a FIFO in the dictionary's place is a seek error at its first read, not a hang.
   int fd = -1;
-  int error = OpenWithoutWaiting(name, mode == OpenMode::kReadOnly ? O_RDONLY : O_RDWR, 0, fd);
-  // A folder opens read-only, but it is no file: access denied, as for a folder opened to write.
+  const bool to_write = mode == OpenMode::kReadWrite;
+  int error = OpenWithoutWaiting(name, to_write ? O_RDWR : O_RDONLY, 0, Blocking::kAfterOpening, fd);
   struct stat status {};
-  if (error == 0 && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-    close(fd);
-    error = EISDIR;
+  if (error == 0 && fstat(fd, &status) == 0) {
+    // A folder opens read-only, but it is no file: access denied, as for a folder opened to write.
+    if (S_ISDIR(status.st_mode)) error = EISDIR;
+    // A file that nobody may write is read-only, for root too, who could open it to write all the same.
+    if (to_write && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) error = EACCES;
+    if (error != 0) close(fd);
   }
   if (error != 0) return ErrorNumber(error, Operation::kFileOpen);
   handle = fd;
@@ -29,6 +33,9 @@ IoError Files::Open(const char* name, OpenMode mode, FileHandle& handle) {
 IoError Files::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) {
   got = 0;
   while (got < into.size()) {
+    // Once a block: a walk over a file of millions of records, or an index that never ends, stops for the
+    // break key as a wait does.
+    if (BreakRequested()) return kInterruptedByBreak;
     const ssize_t read = pread(handle, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
     if (read > 0) {
       got += static_cast<std::size_t>(read);

@@ -81,6 +81,19 @@ TEST_F(FilesTest, ReadOnlyFileOpenedToWriteIsAccessDenied) {
   ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
   EXPECT_EQ(OpenedByAnUnprivilegedUser(In("slovar.5"), OpenMode::kReadWrite), 5);
   EXPECT_EQ(OpenedByAnUnprivilegedUser(In("slovar.5"), OpenMode::kReadOnly), 0);
+  // Whoever runs the test, root too: read-only is a mark of the file, not a right of the user.
+  EXPECT_EQ(files_.Open(In("slovar.5").c_str(), OpenMode::kReadWrite, handle_), 5);
+  EXPECT_EQ(handle_, kNoFile);
+}
+
+TEST_F(FilesTest, FileThatSomeoneMayWriteIsNotReadOnly) {
+  Put("slovar.6", "x");
+  for (const mode_t mode : {0600, 0444 | 0020, 0444 | 0002}) {
+    ASSERT_EQ(chmod(In("slovar.6").c_str(), mode), 0);
+    if (geteuid() != 0 && (mode & 0200) == 0) continue;  // only root may open it to write
+    ASSERT_EQ(files_.Open(In("slovar.6").c_str(), OpenMode::kReadWrite, handle_), 0) << std::oct << mode;
+    EXPECT_EQ(files_.Close(handle_), 0);
+  }
 }
 
 TEST_F(FilesTest, FifoOpensAtOnceAndFailsToSeek) {

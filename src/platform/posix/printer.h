@@ -17,6 +17,10 @@ class Printer final : public PrinterDevice {
   bool IsRegularFile() const override { return regular_file_; }
   // Every byte unchanged, straight to the device; to a terminal in its charset, as the screen is.
   IoError WriteCounted(Bytes bytes, std::size_t& taken) override;
+  // An exclusive lock of the device's file, which every copy of the program takes for each printout. A
+  // device that cannot be locked is printed to all the same.
+  IoError BeginPrintout() override;
+  void EndPrintout() override;
 
  private:
   const char* device_name_;

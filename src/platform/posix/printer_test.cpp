@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "src/testing/dictionary_fixture.h"
 #include "tools/test_files.h"
@@ -85,6 +87,22 @@ TEST_F(PrinterTest, WritesToTheDeviceNamed) {
   EXPECT_EQ(named.Write(AsBytes("\xa0\r\n")), 0);
   EXPECT_EQ(tool::FileBytes("spool/paper"), "\xa0\r\n");
   EXPECT_FALSE(std::filesystem::exists("LPT1"));
+}
+
+TEST_F(PrinterTest, PrintoutHoldsTheDeviceAgainstOtherProgramsUntilItEnds) {
+  ASSERT_EQ(printer_.Open(), 0);
+  const int other = open("LPT1", O_WRONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(printer_.BeginPrintout(), 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+  printer_.EndPrintout();
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  // Now the printout waits for the other one to end.
+  std::thread waiting([this] { EXPECT_EQ(printer_.BeginPrintout(), 0); });
+  flock(other, LOCK_UN);
+  waiting.join();
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
 }
 
 TEST_F(PrinterTest, FifoWhoseReaderWentAwayIsAWriteFault) {

@@ -11,8 +11,23 @@
 namespace slovar::posix {
 namespace {
 
+// Those whose default action ends the process, but for the break key, SIGPIPE and SIGXFSZ, which the
+// program answers otherwise, and the real-time signals, which have no fixed numbers.
+constexpr int kEndingSignals[] = {
+    SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
 volatile std::sig_atomic_t break_requested = 0;
 int wake_pipe[2] = {-1, -1};
+// What each signal did when the program started: what it does again once the terminal is put back.
+struct sigaction found_actions[NSIG];
 
 void OnBreak(int) {
   const int saved_errno = errno;
@@ -25,18 +40,48 @@ void OnBreak(int) {
 
 void OnEnd(int signal_number) {
   RestoreTerminals();
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigaction(signal_number, &default_action, nullptr);
-  // Delivered as soon as this handler returns, with its default effect.
+  sigaction(signal_number, &found_actions[signal_number], nullptr);
+  // Delivered as soon as this handler returns, with the effect it had before.
   raise(signal_number);
 }
 
+void OnStop(int) {
+  const int saved_errno = errno;
+  SuspendTerminalChanges();
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &found_actions[SIGTSTP], &ours);
+  raise(SIGTSTP);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  // The program stops here, and goes on here once continued. In a process group that nobody could
+  // continue the stop is not made, and the program simply goes on.
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+  ResumeTerminalChanges();
+  errno = saved_errno;
+}
+
+// Continued into the foreground after a stop, whether that stop came through OnStop or not.
+void OnContinue(int) {
+  const int saved_errno = errno;
+  ResumeTerminalChanges();
+  errno = saved_errno;
+}
+
+bool IgnoredAtStart(int signal_number) {
+  const struct sigaction& found = found_actions[signal_number];
+  return (found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN;
+}
+
 void Handle(int signal_number, void (*handler)(int)) {
+  if (sigaction(signal_number, nullptr, &found_actions[signal_number]) != 0) return;
+  // Whoever started the program wants it so, as nohup does.
+  if (IgnoredAtStart(signal_number)) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a read or write under way returns, so the program can look at the break flag.
+  // No SA_RESTART: a wait under way returns, so the program can look at the break flag.
   action.sa_flags = 0;
   sigaction(signal_number, &action, nullptr);
 }
@@ -46,10 +91,12 @@ void Handle(int signal_number, void (*handler)(int)) {
 void InstallSignalHandlers() {
   if (pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
   Handle(SIGINT, OnBreak);
-  Handle(SIGTERM, OnEnd);
-  Handle(SIGHUP, OnEnd);
-  Handle(SIGQUIT, OnEnd);
+  for (const int signal_number : kEndingSignals) Handle(signal_number, OnEnd);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) Handle(signal_number, OnEnd);
+  Handle(SIGTSTP, OnStop);
+  Handle(SIGCONT, OnContinue);
   Handle(SIGPIPE, SIG_IGN);
+  Handle(SIGXFSZ, SIG_IGN);
 }
 
 bool BreakRequested() { return break_requested != 0; }

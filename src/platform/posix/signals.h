@@ -1,18 +1,18 @@
-// The signals the program answers: the break key, and the ways a session is ended from outside.
+// The signals the program answers: the break key, a stop and its going on, and every signal that ends it.
 #pragma once
 
 namespace slovar::posix {
 
-// Ctrl-C only raises a flag, acted on at the next key read or screen write, and interrupts a wait for
-// input. SIGTERM, SIGHUP and SIGQUIT put the terminal back and end the program as they would have.
-// A write to a pipe nobody reads fails instead of killing the program.
+// Ctrl-C only raises a flag, acted on at the next key read or screen write and in every wait, which it
+// cuts short. Every other signal that ends the program puts the terminal back first and then has the
+// effect it had when the program started; a stop (Ctrl-Z) leaves the terminal as it was found until the
+// program goes on. A write to a pipe nobody reads, or past a limit on the size of files, fails instead of
+// killing the program. A signal ignored when the program started stays ignored.
 void InstallSignalHandlers();
-
 // True once the break key has been pressed.
 bool BreakRequested();
-
-// Becomes readable when the break key is pressed, so a wait for input can watch for it too and never
-// miss a break that came just before the wait began; -1 before the handlers are installed.
+// Becomes readable when the break key is pressed, so a wait can watch for it too and never miss a break
+// that came just before the wait began; -1 before the handlers are installed.
 int BreakWakeFd();
 
 }  // namespace slovar::posix

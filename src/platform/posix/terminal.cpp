@@ -44,9 +44,9 @@ Terminal::Terminal(const Charset& charset, int keyboard_fd, int screen_fd)
       screen_fd_(screen_fd),
       keyboard_is_terminal_(isatty(keyboard_fd) != 0),
       commands_(UnderstandsCommands(screen_fd)),
-      colour_(commands_ && ColourWanted()) {
-  TurnOffTerminalFlags(keyboard_fd, &termios::c_lflag, ECHOCTL);
-}
+      colour_(commands_ && ColourWanted()) {}
+
+void Terminal::Open() { TurnOffTerminalFlags(keyboard_fd_, &termios::c_lflag, ECHOCTL); }
 
 IoError Terminal::Write(Bytes bytes) {
   return ErrorNumber(WriteShown(screen_fd_, charset_, bytes), Operation::kScreenWrite);

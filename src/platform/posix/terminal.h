@@ -10,9 +10,12 @@ namespace slovar::posix {
 
 class Terminal final : public Console {
  public:
-  // Standard input and output by default. When the keyboard is a terminal, its own echo of control
-  // keys is turned off for the run: the program writes the "^C" of the break key itself.
+  // Standard input and output by default.
   explicit Terminal(const Charset& charset, int keyboard_fd = 0, int screen_fd = 1);
+
+  // When the keyboard is a terminal, its own echo of control keys is turned off for the run: the program
+  // writes the "^C" of the break key itself.
+  void Open() override;
 
   IoError Write(Bytes bytes) override;
   void Clear() override;

@@ -222,9 +222,11 @@ TEST_F(PtyTerminalTest, DumbTerminalGetsNoCommands) {
   EXPECT_EQ(Drain(controller_), "а");
 }
 
-TEST_F(PtyTerminalTest, ControlKeysAreNotEchoedUntilRestored) {
+TEST_F(PtyTerminalTest, ControlKeysAreNotEchoedFromOpeningUntilRestored) {
   ASSERT_NE(LocalFlags() & ECHOCTL, 0u);
-  const Terminal terminal(charset_, pty_, pty_);
+  Terminal terminal(charset_, pty_, pty_);
+  EXPECT_NE(LocalFlags() & ECHOCTL, 0u);
+  terminal.Open();
   EXPECT_EQ(LocalFlags() & ECHOCTL, 0u);
   RestoreTerminals();
   EXPECT_NE(LocalFlags() & ECHOCTL, 0u);
