@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "bench/perftest_dictionary.h"
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 #include "src/wordgame/sub_word_search.h"
 
 namespace slovar::perftest {

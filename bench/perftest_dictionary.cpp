@@ -9,7 +9,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/dictionary/word_count_file.h"
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 
 namespace slovar::perftest {
 namespace {

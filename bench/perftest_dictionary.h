@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/memory_store.h"
+#include "tests/support/memory_store.h"
 
 namespace slovar::perftest {
 

@@ -14,9 +14,9 @@
 #include "fuzz/text_model.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/platform/memory/memory_platform.h"
-#include "src/testing/dictionary_fixture.h"
-#include "src/testing/memory_store.h"
-#include "src/testing/program_stops.h"
+#include "tests/support/dictionary_fixture.h"
+#include "tests/support/memory_store.h"
+#include "tests/support/program_stops.h"
 
 namespace {
 

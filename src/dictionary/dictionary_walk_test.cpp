@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
-#include "src/testing/memory_store.h"
-#include "src/testing/program_stops.h"
+#include "tests/support/dictionary_fixture.h"
+#include "tests/support/memory_store.h"
+#include "tests/support/program_stops.h"
 
 namespace slovar {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "src/dictionary/dictionary_access.h"
-#include "src/testing/dictionary_fixture.h"
-#include "src/testing/memory_store.h"
-#include "src/testing/program_stops.h"
+#include "tests/support/dictionary_fixture.h"
+#include "tests/support/memory_store.h"
+#include "tests/support/program_stops.h"
 
 namespace slovar {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/memory_store.h"
-#include "src/testing/program_stops.h"
-#include "src/testing/screens.h"
+#include "tests/support/memory_store.h"
+#include "tests/support/program_stops.h"
+#include "tests/support/screens.h"
 
 namespace slovar {
 namespace {

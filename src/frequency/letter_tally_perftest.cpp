@@ -3,7 +3,7 @@
 
 #include "bench/perftest_dictionary.h"
 #include "src/frequency/letter_tally.h"
-#include "src/testing/memory_store.h"
+#include "tests/support/memory_store.h"
 
 namespace slovar {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "src/platform/memory/memory_platform.h"
 #include "src/shell/program.h"
-#include "src/testing/dictionary_fixture.h"
-#include "src/testing/program_stops.h"
-#include "src/testing/screens.h"
+#include "tests/support/dictionary_fixture.h"
+#include "tests/support/program_stops.h"
+#include "tests/support/screens.h"
 
 namespace slovar {
 namespace {

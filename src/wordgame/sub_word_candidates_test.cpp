@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 #include "src/wordgame/sub_word_matcher.h"
 
 namespace slovar {

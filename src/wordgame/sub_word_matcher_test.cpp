@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 
 namespace slovar {
 namespace {

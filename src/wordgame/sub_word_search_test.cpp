@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 
 namespace slovar {
 namespace {

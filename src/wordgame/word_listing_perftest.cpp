@@ -5,7 +5,7 @@
 
 #include "bench/perftest_base_words.h"
 #include "bench/perftest_dictionary.h"
-#include "src/testing/memory_store.h"
+#include "tests/support/memory_store.h"
 #include "src/wordgame/word_listing.h"
 
 namespace slovar {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <thread>
 
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 #include "tools/test_files.h"
 
 namespace slovar::posix {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "src/platform/posix/terminal_state.h"
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 
 namespace slovar::posix {
 namespace {

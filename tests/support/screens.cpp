@@ -1,6 +1,6 @@
-#include "src/testing/screens.h"
+#include "tests/support/screens.h"
 
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 
 namespace slovar {
 

@@ -1,4 +1,4 @@
-#include "src/testing/dictionary_fixture.h"
+#include "tests/support/dictionary_fixture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/testing/program_stops.h"
+#include "tests/support/program_stops.h"
 
 #include <cctype>
 #include <cstdio>
