@@ -1,7 +1,5 @@
 #include "tools/queried_folder.h"
 
-#include <algorithm>
-
 namespace slovar::tool {
 namespace {
 
@@ -31,29 +29,7 @@ std::string Reason(IoError error) {
 
 IoError FolderFiles::Open(const char* name, OpenMode, FileHandle& handle) {
   last_file_ = dir_ / name;
-  const IoError error = files_.Open(last_file_.c_str(), OpenMode::kReadOnly, handle);
-  if (error != 0) return error;
-  const auto slot = std::find(open_handles_.begin(), open_handles_.end(), kNoFile);
-  if (slot != open_handles_.end()) {
-    *slot = handle;
-    open_names_[static_cast<std::size_t>(slot - open_handles_.begin())] = last_file_;
-  }
-  return 0;
-}
-
-IoError FolderFiles::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) {
-  const auto slot = std::find(open_handles_.begin(), open_handles_.end(), handle);
-  if (slot != open_handles_.end()) last_file_ = open_names_[static_cast<std::size_t>(slot - open_handles_.begin())];
-  return files_.ReadAt(handle, offset, into, got);
-}
-
-IoError FolderFiles::Close(FileHandle handle) {
-  const auto slot = std::find(open_handles_.begin(), open_handles_.end(), handle);
-  if (slot != open_handles_.end()) {
-    last_file_ = open_names_[static_cast<std::size_t>(slot - open_handles_.begin())];
-    *slot = kNoFile;
-  }
-  return files_.Close(handle);
+  return files_.Open(last_file_.c_str(), OpenMode::kReadOnly, handle);
 }
 
 QueriedFolder::QueriedFolder(const std::filesystem::path& dir) : dir_(dir), files_(dir) {

@@ -23,25 +23,25 @@ class QueryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The files of one folder, opened read-only whatever the store asks; the name of the file each operation
-// concerned, for the message of a failure.
+// The files of one folder, opened read-only whatever the store asks; the name of the file opened last, for
+// the message of a failure. The store has one file open at a time, so that is the file of every
+// operation since.
 class FolderFiles final : public FileSystem {
  public:
   explicit FolderFiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
   IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
-  IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) override;
-  IoError Close(FileHandle handle) override;
+  IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) override {
+    return files_.ReadAt(handle, offset, into, got);
+  }
+  IoError Close(FileHandle handle) override { return files_.Close(handle); }
 
-  // The file of the operation done last.
   const std::filesystem::path& last_file() const { return last_file_; }
 
  private:
   std::filesystem::path dir_;
   posix::Files files_;
   std::filesystem::path last_file_;
-  std::array<std::string, 2> open_names_;  // the index and a record file are never open at once
-  std::array<FileHandle, 2> open_handles_{kNoFile, kNoFile};
 };
 
 // A console and a printer that the queries never use: the checks of the game's code flush them, empty.

@@ -16,13 +16,9 @@
 namespace slovar {
 namespace {
 
-std::string Cp(const std::string& utf8) { return ToCp866(utf8); }
-
 const std::string kMenu = MenuScreen();
 const std::string kPrinterPrompt = PrinterPromptScreen();
-const std::string kQuestion = Cp("На принтер - 1, нет - 0 ");
-
-std::string Echo(const std::string& cp866) { return cp866 + "\r\n"; }
+const std::string kQuestion = ToCp866("На принтер - 1, нет - 0 ");
 
 // Lines 1 to 23 of a report, each with its line end.
 std::string Report(const std::vector<std::string>& lines) {
@@ -101,7 +97,7 @@ struct Session {
     std::array<std::int32_t, 23> index{};
     for (const auto& [n, list] : utf8_words) {
       std::vector<std::string> cp866;
-      for (const std::string& word : list) cp866.push_back(Cp(word));
+      for (const std::string& word : list) cp866.push_back(ToCp866(word));
       words[n] = cp866;
       index[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(list.size());
     }
@@ -177,9 +173,9 @@ TEST(LetterDistribution, AnswersToThePrinterQuestion) {
       {"257 has the low 8 bits of 1", {"257", "", "0"}, true, Echo("257") + kPrinterPrompt + Echo("") + end},
       {"-255 has the low 8 bits of 1", {"-255", "", "0"}, true, Echo("-255") + kPrinterPrompt + Echo("") + end},
       {"the printer prompt takes the rest of the line of 1",
-       {"1 " + Cp("и ещё"), "", "0"},
+       {"1 " + ToCp866("и ещё"), "", "0"},
        true,
-       Echo("1 " + Cp("и ещё")) + kPrinterPrompt + Echo("") + end},
+       Echo("1 " + ToCp866("и ещё")) + kPrinterPrompt + Echo("") + end},
       {"the Enter waited for discards its line", {"1", "2", "0"}, true, Echo("1") + kPrinterPrompt + Echo("2") + end},
       {"an empty line is no answer", {"", "  ", "0", "0"}, false, Echo("") + Echo("  ") + Echo("0") + end},
       {"0 2 runs code 2 again at once",
@@ -201,10 +197,10 @@ TEST(LetterDistribution, AnswersToThePrinterQuestion) {
 
 TEST(LetterDistribution, AnswerThatIsNotANumberStops) {
   Session session(kWords);
-  session.Type({"2", Cp("да"), "0"});
+  session.Type({"2", ToCp866("да"), "0"});
   EXPECT_EQ(session.Run(), 106);
   const std::string& screen = session.memory.console.screen();
-  const std::string before = kMenu + Echo("2") + "<CLS>" + Report(kReport) + kQuestion + Echo(Cp("да"));
+  const std::string before = kMenu + Echo("2") + "<CLS>" + Report(kReport) + kQuestion + Echo(ToCp866("да"));
   ASSERT_EQ(screen.substr(0, before.size()), before);
   EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), 106));
   EXPECT_EQ(session.memory.printer.printed(), "");
@@ -247,9 +243,9 @@ TEST(LetterDistribution, NoWordsToDivideByStopsAtTheAverage) {
   EXPECT_EQ(session.Run(), 200);
   std::string before = kMenu + Echo("2") + "<CLS>";
   for (std::size_t line = 0; line < 21; ++line) {
-    before += Cp(line == 19 ? "Число слов в словаре           0" : kReport[line]) + "\r\n";
+    before += ToCp866(line == 19 ? "Число слов в словаре           0" : kReport[line]) + "\r\n";
   }
-  before += Cp("Средняя длина слова  ");
+  before += ToCp866("Средняя длина слова  ");
   const std::string& screen = session.memory.console.screen();
   ASSERT_EQ(screen.substr(0, before.size()), before);
   EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), 200)) << screen.substr(before.size());

@@ -16,16 +16,11 @@
 namespace slovar {
 namespace {
 
-std::string Cp(const std::string& utf8) { return ToCp866(utf8); }
-
 const std::string kMenu = MenuScreen();
 const std::string kPrinterPrompt = PrinterPromptScreen();
-const std::string kBasePrompt = Cp("БАЗОВОЕ слово ");
+const std::string kBasePrompt = ToCp866("БАЗОВОЕ слово ");
 
 std::string Heading(const std::string& base_cp866) { return "\r\n\r\n" + kBasePrompt + base_cp866 + "\r\n\r\n"; }
-
-// A line typed and its echo.
-std::string Echo(const std::string& cp866) { return cp866 + "\r\n"; }
 
 std::vector<std::string> ListingLog(int listings) {
   std::vector<std::string> log;
@@ -51,7 +46,7 @@ struct Session {
   explicit Session(const std::map<int, std::vector<std::string>>& utf8_words) {
     std::map<int, std::vector<std::string>> words;
     for (const auto& [n, list] : utf8_words) {
-      for (const std::string& word : list) words[n].push_back(Cp(word));
+      for (const std::string& word : list) words[n].push_back(ToCp866(word));
     }
     PutDictionary(memory.files, words);
   }
@@ -71,31 +66,33 @@ const std::map<int, std::vector<std::string>> kDictionary = {
 TEST(WordGame, DialogueOfOneBaseWord) {
   Session session(kDictionary);
   // Text after the code, on the empty screen and after the listing is never a base word.
-  session.Type({"1 " + Cp("кот"), Cp("нет"), Cp("кот"), Cp("склон"), Cp("ток"), Cp("кто"), "", "0"});
+  session.Type({"1 " + ToCp866("кот"), ToCp866("нет"), ToCp866("кот"), ToCp866("склон"), ToCp866("ток"), ToCp866("кто"),
+                "", "0"});
   EXPECT_EQ(session.Run(), 0);
   EXPECT_EQ(session.memory.console.screen(),
-            kMenu + Echo("1 " + Cp("кот")) + kPrinterPrompt + Echo(Cp("нет")) +  //
-                "<CLS>" + Echo(Cp("кот")) + kBasePrompt + Echo(Cp("склон")) +    //
-                Echo(Cp("ток")) +                                                // after the listing
-                "<CLS>" + Echo(Cp("кто")) + kBasePrompt + Echo("") +             // an empty base word
+            kMenu + Echo("1 " + ToCp866("кот")) + kPrinterPrompt + Echo(ToCp866("нет")) +  //
+                "<CLS>" + Echo(ToCp866("кот")) + kBasePrompt + Echo(ToCp866("склон")) +    //
+                Echo(ToCp866("ток")) +                                                     // after the listing
+                "<CLS>" + Echo(ToCp866("кто")) + kBasePrompt + Echo("") +                  // an empty base word
                 kMenu + Echo("0"));
-  EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("склон")) + Cp("слон клон сон \r\n\r\nсклон \r\n\r\n"));
+  EXPECT_EQ(session.memory.printer.printed(),
+            Heading(ToCp866("склон")) + ToCp866("слон клон сон \r\n\r\nсклон \r\n\r\n"));
   EXPECT_EQ(session.memory.console.lines_left(), 0u);
   EXPECT_EQ(session.memory.files.log(), Joined({kIndexLoad, ListingLog(1), kIndexLoad}));
 }
 
 TEST(WordGame, TwoBaseWordsTakeTwoEntersBetweenThem) {
   Session session(kDictionary);
-  session.Type({"1", "", "", Cp("слон"), "", "", Cp("клон"), "", "", "", "0"});
+  session.Type({"1", "", "", ToCp866("слон"), "", "", ToCp866("клон"), "", "", "", "0"});
   EXPECT_EQ(session.Run(), 0);
   EXPECT_EQ(session.memory.console.screen(),
-            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                       //
-                "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон")) + Echo("") +  //
-                "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("клон")) + Echo("") +  //
-                "<CLS>" + Echo("") + kBasePrompt + Echo("") +                     //
+            kMenu + Echo("1") + kPrinterPrompt + Echo("") +                            //
+                "<CLS>" + Echo("") + kBasePrompt + Echo(ToCp866("слон")) + Echo("") +  //
+                "<CLS>" + Echo("") + kBasePrompt + Echo(ToCp866("клон")) + Echo("") +  //
+                "<CLS>" + Echo("") + kBasePrompt + Echo("") +                          //
                 kMenu + Echo("0"));
-  EXPECT_EQ(session.memory.printer.printed(),
-            Heading(Cp("слон")) + Cp("слон сон \r\n\r\n") + Heading(Cp("клон")) + Cp("клон \r\n\r\n"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading(ToCp866("слон")) + ToCp866("слон сон \r\n\r\n") +
+                                                  Heading(ToCp866("клон")) + ToCp866("клон \r\n\r\n"));
   // The counts are loaded once for the game; each listing opens every file anew.
   EXPECT_EQ(session.memory.files.log(), Joined({kIndexLoad, ListingLog(2), kIndexLoad}));
 }
@@ -111,7 +108,7 @@ TEST(WordGame, EmptyBaseWordGoesBackToTheMenuWithoutAListing) {
 }
 
 TEST(WordGame, BaseWordOfMoreThan21Characters) {
-  const std::string typed = Cp("абвгдежзийклмнопрстуфхцчш");  // 25
+  const std::string typed = ToCp866("абвгдежзийклмнопрстуфхцчш");  // 25
   const std::string base = typed.substr(0, 21);
   Session session({{4, {"абвг", "хцчш"}}, {21, {"футсрпонмлкйизжедгвба"}}});
   session.Type({"1", "", "", typed, "", "", "", "0"});
@@ -122,7 +119,7 @@ TEST(WordGame, BaseWordOfMoreThan21Characters) {
                 "<CLS>" + Echo("") + kBasePrompt + Echo(typed) + Echo("") +  //
                 "<CLS>" + Echo("") + kBasePrompt + Echo("") +                //
                 kMenu + Echo("0"));
-  EXPECT_EQ(session.memory.printer.printed(), Heading(base) + Cp("абвг \r\n\r\nфутсрпонмлкйизжедгвба \r\n\r\n"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading(base) + ToCp866("абвг \r\n\r\nфутсрпонмлкйизжедгвба \r\n\r\n"));
 }
 
 TEST(WordGame, BlanksAreABaseWord) {
@@ -141,32 +138,32 @@ TEST(WordGame, BlanksAreABaseWord) {
 TEST(WordGame, RunWordGameOnItsOwnWaitsForThePrinterEnter) {
   MemoryStore store;
   MemoryPlatform& memory = store.memory;
-  PutDictionary(memory.files, {{4, {Cp("слон")}}});
-  memory.console.Type(Cp("рест"));  // the rest of the line that chose the game
-  memory.console.Type("");          // the printer is on
-  memory.console.Type("");          // on the empty screen
-  memory.console.Type(Cp("слон"));
+  PutDictionary(memory.files, {{4, {ToCp866("слон")}}});
+  memory.console.Type(ToCp866("рест"));  // the rest of the line that chose the game
+  memory.console.Type("");               // the printer is on
+  memory.console.Type("");               // on the empty screen
+  memory.console.Type(ToCp866("слон"));
   memory.console.Type("");
   memory.console.Type("");
   memory.console.Type("");
   store.dictionary.word_counts[4] = 1;
   ASSERT_FALSE(StopOf([&] { RunWordGame(store.io, store.dictionary); }));
-  EXPECT_EQ(memory.console.screen(), kPrinterPrompt + Echo(Cp("рест")) + Echo("") +                        //
-                                         "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон")) + Echo("") +  //
+  EXPECT_EQ(memory.console.screen(), kPrinterPrompt + Echo(ToCp866("рест")) + Echo("") +                        //
+                                         "<CLS>" + Echo("") + kBasePrompt + Echo(ToCp866("слон")) + Echo("") +  //
                                          "<CLS>" + Echo("") + kBasePrompt + Echo(""));
-  EXPECT_EQ(memory.printer.printed(), Heading(Cp("слон")) + Cp("слон \r\n\r\n"));
+  EXPECT_EQ(memory.printer.printed(), Heading(ToCp866("слон")) + ToCp866("слон \r\n\r\n"));
   EXPECT_EQ(memory.console.lines_left(), 0u);
 }
 
 TEST(WordGame, PrinterFailureStopsTheProgramAndWhatWasPrintedStays) {
   Session session({{4, {"слон", "сон", "нос"}}});
-  session.Type({"1", "", "", Cp("слон"), "", "", "", "0"});
-  session.memory.printer.FailAfter(Heading(Cp("слон")).size() + 7, 160);
+  session.Type({"1", "", "", ToCp866("слон"), "", "", "", "0"});
+  session.memory.printer.FailAfter(Heading(ToCp866("слон")).size() + 7, 160);
   EXPECT_EQ(session.Run(), 160);
-  EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("слон")) + Cp("слон со"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading(ToCp866("слон")) + ToCp866("слон со"));
   const std::string& screen = session.memory.console.screen();
   const std::string before =
-      kMenu + Echo("1") + kPrinterPrompt + Echo("") + "<CLS>" + Echo("") + kBasePrompt + Echo(Cp("слон"));
+      kMenu + Echo("1") + kPrinterPrompt + Echo("") + "<CLS>" + Echo("") + kBasePrompt + Echo(ToCp866("слон"));
   ASSERT_EQ(screen.substr(0, before.size()), before);
   EXPECT_TRUE(IsRuntimeErrorMessage(screen.substr(before.size()), 160)) << screen.substr(before.size());
   // The game never went back to its prompt.
@@ -176,9 +173,9 @@ TEST(WordGame, PrinterFailureStopsTheProgramAndWhatWasPrintedStays) {
 TEST(WordGame, MissingDictionaryFileStopsTheListing) {
   Session session({{4, {"слон"}}, {5, {"склон"}}});
   session.memory.files.Remove("slovar.5");
-  session.Type({"1", "", "", Cp("склон"), "", "", "", "0"});
+  session.Type({"1", "", "", ToCp866("склон"), "", "", "", "0"});
   EXPECT_EQ(session.Run(), 2);
-  EXPECT_EQ(session.memory.printer.printed(), Heading(Cp("склон")) + Cp("слон \r\n\r\n"));
+  EXPECT_EQ(session.memory.printer.printed(), Heading(ToCp866("склон")) + ToCp866("слон \r\n\r\n"));
 }
 
 }  // namespace
