@@ -64,15 +64,13 @@ void StopWithError(Channels& io, IoError number, const ErrorLocation& location) 
 void FinishStep(Channels& io, const std::source_location& where) {
   io.screen.Flush();
   io.printer.EndStep(where);
-  if (io.pending_io_error == kInterruptedByBreak) {
-    // What earlier steps printed goes out first, as at any stop.
-    io.printer.Settle();
-    StopOnBreak(io.console);
-  }
+  if (io.pending_io_error == kInterruptedByBreak) StopOnBreak(io.console, io.printer);
   if (io.pending_io_error != 0) StopWithError(io, io.pending_io_error, LocationOf(where));
 }
 
-void StopOnBreak(Console& console) {
+void StopOnBreak(Console& console, PrinterChannel& printer) {
+  // What earlier steps printed goes out first, as at any stop.
+  printer.Settle();
   console.DiscardTypeAhead();
   ProgramStop stop;
   stop.status = kExitBreak;

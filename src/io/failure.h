@@ -44,8 +44,9 @@ inline void CheckedIo(Channels& io, std::source_location where = std::source_loc
   }
 }
 
-// The break key: keys typed ahead are dropped, "^C" and a line end close the screen, status 255.
-[[noreturn]] void StopOnBreak(Console& console);
+// The break key: what earlier steps kept for the printer goes out, keys typed ahead are dropped, "^C" and a
+// line end close the screen, status 255.
+[[noreturn]] void StopOnBreak(Console& console, PrinterChannel& printer);
 
 // Real division; a zero divisor stops the program with error 200 at this site.
 double CheckedDivide(Channels& io, double dividend, double divisor,

@@ -10,7 +10,7 @@ std::size_t KeyboardSource::Fill(std::span<std::uint8_t> buffer) {
   std::size_t length = 0;
   switch (console_.ReadLine(buffer.first<kMaxTypedLine>(), length)) {
     case LineStatus::kBreak:
-      StopOnBreak(console_);
+      StopOnBreak(console_, printer_);
     case LineStatus::kEndOfInput:
       ended_ = true;
       return 0;

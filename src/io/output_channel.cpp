@@ -63,7 +63,7 @@ void Screen::Highlight(std::uint8_t colour) {
 void Screen::Deliver(Bytes bytes) {
   printer_.Settle();
   if (pending_io_error_ != 0) return;
-  if (console_.BreakPending()) StopOnBreak(console_);
+  if (console_.BreakPending()) StopOnBreak(console_, printer_);
   OutputChannel::Deliver(bytes);
 }
 
