@@ -5,6 +5,7 @@
 
 #include "src/platform/posix/charset.h"
 #include "src/platform/posix/files.h"
+#include "src/platform/posix/helpers.h"
 #include "src/platform/posix/printer.h"
 #include "src/platform/posix/signals.h"
 #include "src/platform/posix/standard_descriptors.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   slovar::posix::Terminal console(charset);
   slovar::posix::Files files;
   slovar::posix::Printer printer(line.printer, charset);
-  slovar::Platform platform{console, files, printer};
+  slovar::posix::Helpers helpers;
+  slovar::Platform platform{console, files, printer, helpers};
   const int status = slovar::RunProgram(platform);
   slovar::posix::RestoreTerminals();
   return status;

@@ -14,6 +14,7 @@
 #include "src/io/failure.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/files.h"
+#include "src/platform/posix/helpers.h"
 
 namespace slovar::tool {
 
@@ -101,7 +102,8 @@ class QueriedFolder {
   NoConsole console_;
   NoPrinter printer_;
   Channels io_{console_, printer_};
-  Dictionary dictionary_{files_, io_.pending_io_error};
+  posix::Helpers helpers_;
+  Dictionary dictionary_{files_, helpers_, io_.pending_io_error};
 };
 
 }  // namespace slovar::tool

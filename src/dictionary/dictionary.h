@@ -1,7 +1,8 @@
 // The dictionary store as the tasks see it: the index and its table of counts, the 18 record files, and
-// the record buffer that every read fills.
+// the record buffer that every read fills; the helpers and their blocks for the parts of a large file.
 #pragma once
 
+#include "src/dictionary/dictionary_parts.h"
 #include "src/dictionary/record_file.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/platform/platform.h"
@@ -9,8 +10,8 @@
 namespace slovar {
 
 struct Dictionary {
-  Dictionary(FileSystem& file_system, IoError& pending_io_error)
-      : word_count_file(file_system, pending_io_error), files(file_system, pending_io_error) {}
+  Dictionary(FileSystem& file_system, Helpers& helpers, IoError& pending_io_error)
+      : word_count_file(file_system, pending_io_error), files(file_system, pending_io_error), helpers(helpers) {}
   Dictionary(const Dictionary&) = delete;
   Dictionary& operator=(const Dictionary&) = delete;
 
@@ -19,6 +20,9 @@ struct Dictionary {
   WordCountTable word_counts;
   DictionaryFiles files;
   RecordBuffer record{};
+  Helpers& helpers;
+  // Cleared once, like the walk's own block: the memory is the same whatever is walked.
+  PartBlocks part_blocks{};
 };
 
 }  // namespace slovar

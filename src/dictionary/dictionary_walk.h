@@ -1,12 +1,15 @@
 // The one way both tasks read the dictionary: files 4 to 21 in order, records 1 to the file's count.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "src/dictionary/dictionary.h"
 #include "src/dictionary/dictionary_access.h"
+#include "src/dictionary/dictionary_parts.h"
 #include "src/io/channels.h"
 
 namespace slovar {
@@ -36,25 +39,68 @@ void TakeWords(Task& task, RecordRun run) {
   }
 }
 
+// Records first to last of file n, each read checked.
+template <WalkTask Task>
+void WalkRecords(Channels& io, Dictionary& dictionary, std::uint8_t n, std::int32_t first, std::int32_t last,
+                 Task& task) {
+  DictionaryFiles& files = dictionary.files;
+  for (std::int32_t k = first; k <= last;) {
+    // The checked read, which fetches the next block of records when it must, and stops the program at a
+    // record cut short...
+    ReadWordRecord(io, files, n, k, dictionary.record);
+    task.Word(RecordWord(dictionary.record));
+    ++k;
+    // ...then the records after it that the block already holds, where they stand.
+    const RecordRun run = files.TakeHeld(n, last - k + 1);
+    TakeWords(task, run);
+    k += static_cast<std::int32_t>(run.count);
+  }
+}
+
+// The first part of file n read here while the helpers read the others; then their words, in order, and
+// whatever a part left is read here too.
+template <WalkTask Task>
+requires SplittableTask<Task>
+void WalkRecordsInParts(Channels& io, Dictionary& dictionary, std::uint8_t n, std::int32_t count, const PartPlan& plan,
+                        Task& task) {
+  using Part = typename Task::Part;
+  std::array<std::optional<Part>, kMostWalkHelpers> parts;
+  for (std::size_t i = 0; i < plan.helpers; ++i) parts[i].emplace(task);
+  PartReading<Part> reading(dictionary.files.file_system(), dictionary.files.handle(n), plan, count,
+                            dictionary.part_blocks, parts);
+  {
+    const HelpersAtWork<Part> at_work(dictionary.helpers, reading, plan.helpers);
+    const RecordRange own = plan.part(0, count);
+    WalkRecords(io, dictionary, n, own.first, own.last, task);
+  }
+  std::int32_t next = count + 1;
+  for (std::size_t i = 0; i < plan.helpers; ++i) {
+    task.Merge(*parts[i]);
+    if (reading.reached(i) <= plan.part(i + 1, count).last) {
+      next = reading.reached(i);
+      break;
+    }
+  }
+  WalkRecords(io, dictionary, n, next, count, task);
+}
+
 template <WalkTask Task>
 void WalkDictionary(Channels& io, Dictionary& dictionary, Task& task) {
-  DictionaryFiles& files = dictionary.files;
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
-    OpenDictionary(io, files, n);
+    OpenDictionary(io, dictionary.files, n);
     task.BeginFile(n);
     const std::int32_t count = dictionary.word_counts[n];  // taken once, before the first read
-    for (std::int32_t k = 1; k <= count;) {
-      // The checked read, which fetches the next block of records when it must, and stops the
-      // program at a record cut short...
-      ReadWordRecord(io, files, n, k, dictionary.record);
-      task.Word(RecordWord(dictionary.record));
-      ++k;
-      // ...then the records after it that the block already holds, where they stand.
-      const RecordRun run = files.TakeHeld(n, count - k + 1);
-      TakeWords(task, run);
-      k += static_cast<std::int32_t>(run.count);
+    if constexpr (SplittableTask<Task>) {
+      const PartPlan plan = PlanParts(count, dictionary.helpers.count());
+      if (plan.helpers > 0) {
+        WalkRecordsInParts(io, dictionary, n, count, plan, task);
+      } else {
+        WalkRecords(io, dictionary, n, 1, count, task);
+      }
+    } else {
+      WalkRecords(io, dictionary, n, 1, count, task);
     }
-    CloseDictionary(io, files, n);
+    CloseDictionary(io, dictionary.files, n);
     task.EndFile(n);
   }
 }

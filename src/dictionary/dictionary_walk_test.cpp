@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "src/platform/posix/files.h"
+#include "src/platform/posix/helpers.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/program_stops.h"
+#include "tools/test_files.h"
 
 namespace slovar {
 namespace {
@@ -272,6 +279,134 @@ TEST(DictionaryWalk, EveryWalkReadsTheFilesAgain) {
       EXPECT_EQ(store.task.events, expected) << records << " records, file 5 read: " << five_read;
     }
   }
+}
+
+// A task that may be split: a part notes the words it takes, at most `part_room` of them, and Merge puts
+// them among the events.
+class SplitRecordingTask : public RecordingTask {
+ public:
+  using RecordingTask::RecordingTask;
+
+  struct Part {
+    explicit Part(const SplitRecordingTask& task) : room(task.part_room) {}
+    std::size_t Take(RecordRun run) {
+      const std::size_t taken = std::min(run.count, room - words.size());
+      for (std::size_t i = 0; i < taken; ++i) words.push_back(Text(RecordWord(run.record(i))));
+      return taken;
+    }
+    std::size_t room;
+    std::vector<std::string> words;
+  };
+
+  void Words(RecordRun run) {
+    for (std::size_t i = 0; i < run.count; ++i) Word(RecordWord(run.record(i)));
+  }
+  void Merge(const Part& part) { events.insert(events.end(), part.words.begin(), part.words.end()); }
+
+  std::size_t part_room = std::numeric_limits<std::size_t>::max();
+};
+
+// Four parts' worth of records, the last part short.
+constexpr int kSplitFile = 4 * kLeastPartRecords + 777;
+
+struct SplitCase {
+  const char* what;
+  std::size_t helpers;
+  std::string file;  // slovar.5
+  std::int32_t count;
+  std::size_t part_room;
+  int words;  // records 1 to `words` taken, in order
+  int status;
+  std::size_t jobs;
+};
+
+TEST(DictionaryWalk, LargeFileWalkedInPartsGivesTheWordsAndTheStopOfAWalkInOne) {
+  const std::string file = NumberedFile(kSplitFile);
+  const auto cut = [&](int whole, std::size_t extra) { return file.substr(0, whole * kRecordSize + extra); };
+  const SplitCase cases[] = {
+      {"three helpers", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 3},
+      {"one helper", 1, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 1},
+      {"no helpers", 0, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 0},
+      {"count below the records: three parts", 3, file, kSplitFile - 900, SIZE_MAX, kSplitFile - 900, 0, 2},
+      {"parts that hold little", 3, file, kSplitFile, 1000, kSplitFile, 0, 3},
+      {"parts that hold nothing", 3, file, kSplitFile, 0, kSplitFile, 0, 3},
+      {"count one past the end", 3, file, kSplitFile + 1, SIZE_MAX, kSplitFile, kErrorRecordCutShort, 3},
+      {"cut in the second part", 3, cut(30000, 17), kSplitFile, SIZE_MAX, 30000, kErrorRecordCutShort, 3},
+      {"cut in the walk's own part", 3, cut(5000, 0), kSplitFile, SIZE_MAX, 5000, kErrorRecordCutShort, 3},
+      {"too small to split", 3, cut(2 * kLeastPartRecords - 1, 0), 2 * kLeastPartRecords - 1, SIZE_MAX,
+       2 * kLeastPartRecords - 1, 0, 0},
+  };
+  for (const SplitCase& c : cases) {
+    Store store;
+    store.memory.helpers.set_count(c.helpers);
+    store.memory.files.Put(FileNameOf(5), c.file);
+    store.dictionary.word_counts[5] = c.count;
+    SplitRecordingTask task(store.memory.files);
+    task.part_room = c.part_room;
+    const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, task); });
+    EXPECT_EQ(stop ? stop->status : 0, c.status) << c.what;
+    std::vector<std::string> expected = EventsWithWordsIn(5, NumberedWords(1, c.words));
+    if (c.status != 0) expected.resize(2 + 1 + static_cast<std::size_t>(c.words));  // file 5 never ends
+    EXPECT_EQ(task.events, expected) << c.what;
+    EXPECT_EQ(store.memory.helpers.jobs_run(), c.jobs) << c.what;
+    EXPECT_EQ(task.open_count_faults, 0) << c.what;
+  }
+}
+
+TEST(DictionaryWalk, TaskThatCannotBeSplitIsWalkedInOne) {
+  Store store;
+  store.memory.files.Put(FileNameOf(5), NumberedFile(kSplitFile));
+  store.dictionary.word_counts[5] = kSplitFile;
+  EXPECT_EQ(store.Walk(), 0);
+  EXPECT_EQ(store.task.events, EventsWithWordsIn(5, NumberedWords(1, kSplitFile)));
+  EXPECT_EQ(store.memory.helpers.jobs_run(), 0u);
+}
+
+// A stop in the walk's own part, with real helpers reading the other parts: the walk is left only once they
+// have ended, since their parts live in it.
+TEST(DictionaryWalk, StopInTheWalksOwnPartWaitsForTheHelpers) {
+  posix::Helpers helpers;
+  if (helpers.count() == 0) GTEST_SKIP() << "needs two processors";
+  tool::ScratchFolder folder;
+  for (int n = 4; n <= 21; ++n) tool::WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(kSplitFile) : "");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  posix::Files files;
+  MemoryConsole console;
+  MemoryPrinter printer;
+  Channels io(console, printer);
+  Dictionary dictionary(files, helpers, io.pending_io_error);
+  dictionary.word_counts[5] = kSplitFile;
+
+  struct StoppingTask {
+    struct Part {
+      explicit Part(const StoppingTask& task) : task(task) {}
+      std::size_t Take(RecordRun run) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (task.walk_left.load()) task.taken_after_the_walk.store(true);
+        return run.count;
+      }
+      const StoppingTask& task;
+    };
+    void BeginFile(std::uint8_t) {}
+    void Word(std::span<const std::uint8_t>) {
+      if (++words == 100) throw RuntimeErrorStop(kErrorRecordCutShort, {});
+    }
+    void EndFile(std::uint8_t) {}
+    void Merge(const Part&) {}
+
+    int words = 0;
+    std::atomic<bool> walk_left{false};
+    mutable std::atomic<bool> taken_after_the_walk{false};
+  } task;
+
+  const auto stop = StopOf([&] { WalkDictionary(io, dictionary, task); });
+  task.walk_left.store(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->status, kErrorRecordCutShort);
+  EXPECT_FALSE(task.taken_after_the_walk.load());
 }
 
 }  // namespace

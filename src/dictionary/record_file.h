@@ -37,6 +37,10 @@ struct RecordRun {
   const std::uint8_t* record(std::size_t i) const { return first + i * kRecordSize; }
 };
 
+// The records read at once: just under 128 KiB.
+inline constexpr std::size_t kBlockRecords = 3276;
+using RecordBlock = std::array<std::uint8_t, kBlockRecords * kRecordSize>;
+
 inline constexpr std::uint8_t kOpenAction = 1;
 inline constexpr std::uint8_t kCloseAction = 2;
 
@@ -68,6 +72,11 @@ class DictionaryFiles {
     ReadThroughNewBlock(n, record);
   }
 
+  // File n's handle while it is open, and the file system it is open in: for reads beside the walk's own,
+  // which leave the position and the block alone.
+  FileHandle handle(std::uint8_t n) { return object(n).handle; }
+  FileSystem& file_system() { return files_; }
+
   // At most `wanted` of the records that follow file n's position in the block, to be taken where they
   // stand; the position moves past them. Reading them could not fail, so they need no check. Nothing when
   // an operation has failed or the position is outside the block.
@@ -89,8 +98,6 @@ class DictionaryFiles {
     FileHandle handle = kNoFile;
     std::uint32_t position = 0;
   };
-  static constexpr std::size_t kBlockRecords = 3276;  // just under 128 KiB
-
   FileObject& object(std::uint8_t n) { return objects_[n - kFirstLengthIndex]; }
   // File n for an operation that needs it open; none once an operation has failed, or when it is
   // not open (error 103).
@@ -108,7 +115,7 @@ class DictionaryFiles {
   std::array<FileObject, kLastLengthIndex - kFirstLengthIndex + 1> objects_{};
   // Cleared once: all of it is in memory from the start, so a run takes as much memory for a small
   // dictionary as for a large one.
-  std::array<std::uint8_t, kBlockRecords * kRecordSize> block_{};
+  RecordBlock block_{};
   std::uint8_t block_file_ = 0;  // 0: the block holds nothing
   std::uint64_t block_start_ = 0;
   std::size_t block_size_ = 0;

@@ -12,14 +12,18 @@ namespace {
 
 // A histogram of every byte of every word; the letters' counts and the total are read off it at the
 // end. Neighbouring characters go to different tables, so that a repeated letter does not wait for its
-// own count. A word is counted by code made for its length, with no loop: the words of one file have
-// one length, so the choice costs next to nothing.
-class Tally {
+// own count. The records of a run are counted by code made for the length of their words, with no loop
+// over the characters: the words of one file have one length, so a run is mostly one stretch.
+class Histogram {
  public:
-  void BeginFile(std::uint8_t) {}
-  void EndFile(std::uint8_t) {}
-
   void Word(std::span<const std::uint8_t> word);
+  void Words(RecordRun run);
+
+  void Add(const Histogram& other) {
+    for (std::size_t t = 0; t < kTables; ++t) {
+      for (std::size_t c = 0; c < 256; ++c) by_code_[t][c] += other.by_code_[t][c];
+    }
+  }
 
   // Every character was counted once, so the tables add up to the total.
   void WriteTo(LetterTally& tally) const {
@@ -41,31 +45,75 @@ class Tally {
     (std::make_index_sequence<Length>{});
   }
 
+  // The records from `from` on whose words have this length: how many there were.
+  template <std::size_t Length>
+  std::size_t StretchOfLength(RecordRun run, std::size_t from) {
+    std::size_t i = from;
+    do {
+      CountOfLength<Length>(run.record(i) + 1);
+      ++i;
+    } while (i < run.count && RecordWord(run.record(i)).size() == Length);
+    return i - from;
+  }
+
  private:
   static constexpr std::size_t kTables = 4;
 
   std::array<std::array<std::uint32_t, 256>, kTables> by_code_{};
 };
 
-using CountWord = void (Tally::*)(const std::uint8_t*);
+using CountWord = void (Histogram::*)(const std::uint8_t*);
+using CountStretch = std::size_t (Histogram::*)(RecordRun, std::size_t);
 
 template <std::size_t... Length>
-constexpr std::array<CountWord, sizeof...(Length)> CountsOf(std::index_sequence<Length...>) {
-  return {&Tally::CountOfLength<Length>...};
+constexpr std::array<CountWord, sizeof...(Length)> WordCounts(std::index_sequence<Length...>) {
+  return {&Histogram::CountOfLength<Length>...};
+}
+template <std::size_t... Length>
+constexpr std::array<CountStretch, sizeof...(Length)> StretchCounts(std::index_sequence<Length...>) {
+  return {&Histogram::StretchOfLength<Length>...};
 }
 
 // A word is at most 21 characters, cut so by the walk.
 constexpr std::array<CountWord, kMaxWordLength + 1> kCountOfLength =
-    CountsOf(std::make_index_sequence<kMaxWordLength + 1>{});
+    WordCounts(std::make_index_sequence<kMaxWordLength + 1>{});
+constexpr std::array<CountStretch, kMaxWordLength + 1> kStretchOfLength =
+    StretchCounts(std::make_index_sequence<kMaxWordLength + 1>{});
 
-void Tally::Word(std::span<const std::uint8_t> word) { (this->*kCountOfLength[word.size()])(word.data()); }
+void Histogram::Word(std::span<const std::uint8_t> word) { (this->*kCountOfLength[word.size()])(word.data()); }
+
+void Histogram::Words(RecordRun run) {
+  for (std::size_t i = 0; i < run.count;) i += (this->*kStretchOfLength[RecordWord(run.record(i)).size()])(run, i);
+}
+
+// The walk's task: the histogram of the whole dictionary. A large file is counted in parts on the helpers,
+// each part with a histogram of its own, added in afterwards.
+class Tally {
+ public:
+  struct Part {
+    explicit Part(const Tally&) {}
+    std::size_t Take(RecordRun run) {
+      counts.Words(run);
+      return run.count;
+    }
+    Histogram counts;
+  };
+
+  void BeginFile(std::uint8_t) {}
+  void EndFile(std::uint8_t) {}
+  void Word(std::span<const std::uint8_t> word) { counts.Word(word); }
+  void Words(RecordRun run) { counts.Words(run); }
+  void Merge(const Part& part) { counts.Add(part.counts); }
+
+  Histogram counts;
+};
 
 }  // namespace
 
 void CountLetters(Channels& io, Dictionary& dictionary, LetterTally& tally) {
-  Tally histogram;
-  WalkDictionary(io, dictionary, histogram);
-  histogram.WriteTo(tally);
+  Tally task;
+  WalkDictionary(io, dictionary, task);
+  task.counts.WriteTo(tally);
 }
 
 void ComputeFrequencies(Channels& io, const LetterTally& tally, FrequencyTable& frequencies) {

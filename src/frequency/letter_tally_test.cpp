@@ -286,5 +286,39 @@ TEST(LetterTally, OrderingAgreesWithAStableSortOnManyTallies) {
   }
 }
 
+TEST(LetterTally, LargeFilesCountedInPartsGiveTheCountsOfOneWalk) {
+  // Stretches of one length broken by others, as in the files of the real dictionary and around them:
+  // empty words, words cut to 21, bytes that are no letter, and records with letters past their length.
+  std::mt19937 random(7);
+  const auto pick = [&](int most) { return static_cast<int>(random() % static_cast<unsigned>(most)); };
+  std::string file;
+  std::array<int, 33> expected{};
+  int records = 0;
+  while (records < 5 * 13104 + 321) {
+    const int length = pick(10) == 0 ? pick(40) : 9;
+    std::string bytes;
+    for (int k = 0; k < 39; ++k)
+      bytes.push_back(static_cast<char>(pick(4) == 0 ? pick(256) : kAlphabet[static_cast<std::size_t>(pick(32))]));
+    file += Record(static_cast<std::uint8_t>(length), bytes);
+    const std::string word = bytes.substr(0, static_cast<std::size_t>(std::min(length, 21)));
+    const std::array<int, 33> counts = CountsOf(word);
+    for (int l = 1; l <= 32; ++l) expected[static_cast<std::size_t>(l)] += counts[static_cast<std::size_t>(l)];
+    expected[0] += static_cast<int>(word.size());
+    ++records;
+  }
+  for (const std::size_t helpers : {0u, 1u, 3u}) {
+    Analysis analysis({});
+    analysis.memory.helpers.set_count(helpers);
+    analysis.memory.files.Put(FileNameOf(9), file);
+    analysis.dictionary.word_counts[9] = records;
+    ASSERT_FALSE(StopOf([&] { analysis.Count(); })) << helpers;
+    for (int l = 0; l <= 32; ++l) {
+      EXPECT_EQ(analysis.letters.tally[static_cast<std::size_t>(l)], expected[static_cast<std::size_t>(l)])
+          << "letter " << l << ", helpers " << helpers;
+    }
+    EXPECT_EQ(analysis.memory.helpers.jobs_run(), helpers) << helpers;
+  }
+}
+
 }  // namespace
 }  // namespace slovar

@@ -74,10 +74,33 @@ class PrinterDevice : public ByteSink {
   virtual void EndPrintout() = 0;
 };
 
+// One piece of work of those started together on the helpers: job `index`.
+class HelperJob {
+ public:
+  virtual void Run(std::size_t index) = 0;
+
+ protected:
+  ~HelperJob() = default;
+};
+
+// Processors beside the caller's, for work whose result only the caller acts on: a walk hands them the later
+// parts of a large file to read while it reads the first part itself.
+class Helpers {
+ public:
+  virtual ~Helpers() = default;
+  // How many jobs may run at once beside the caller: 0 with one processor.
+  virtual std::size_t count() const = 0;
+  // Runs jobs 0 to jobs - 1, at most count() of them, each on a helper of its own.
+  virtual void Start(HelperJob& job, std::size_t jobs) = 0;
+  // Returns once every job started has ended.
+  virtual void Wait() = 0;
+};
+
 struct Platform {
   Console& console;
   FileSystem& files;
   PrinterDevice& printer;
+  Helpers& helpers;
 };
 
 }  // namespace slovar

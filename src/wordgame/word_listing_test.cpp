@@ -196,7 +196,7 @@ TEST(WordListing, EachAcceptedWordReachesThePrinterAsItIsFound) {
   MemoryPlatform memory;
   WriteLog printer;
   Channels io(memory.console, printer);
-  Dictionary dictionary(memory.files, io.pending_io_error);
+  Dictionary dictionary(memory.files, memory.helpers, io.pending_io_error);
   std::vector<std::string> file5;
   for (const std::string& word : Arrangements(10)) file5.push_back(ToCp866(word));
   PutDictionary(memory.files, {{4, {ToCp866("абвг"), ToCp866("жаба")}}, {5, file5}});

@@ -78,4 +78,11 @@ IoError MemoryPrinter::WriteCounted(Bytes bytes, std::size_t& taken) {
   return taken < bytes.size() ? write_error_ : 0;
 }
 
+void MemoryHelpers::Start(HelperJob& job, std::size_t jobs) {
+  for (std::size_t i = 0; i < std::min(jobs, count_); ++i) {
+    job.Run(i);
+    ++jobs_run_;
+  }
+}
+
 }  // namespace slovar

@@ -117,11 +117,29 @@ class MemoryPrinter : public PrinterDevice {
   std::size_t writes_ = 0;
 };
 
+// Helpers that run each job at once, in the caller, in the order of their numbers: a split walk the same
+// from run to run.
+class MemoryHelpers : public Helpers {
+ public:
+  void set_count(std::size_t count) { count_ = count; }
+  // Jobs run so far.
+  std::size_t jobs_run() const { return jobs_run_; }
+
+  std::size_t count() const override { return count_; }
+  void Start(HelperJob& job, std::size_t jobs) override;
+  void Wait() override {}
+
+ private:
+  std::size_t count_ = 3;
+  std::size_t jobs_run_ = 0;
+};
+
 struct MemoryPlatform {
   MemoryConsole console;
   MemoryFileSystem files;
   MemoryPrinter printer;
-  Platform platform{console, files, printer};
+  MemoryHelpers helpers;
+  Platform platform{console, files, printer, helpers};
 };
 
 }  // namespace slovar
