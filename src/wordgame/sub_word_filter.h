@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -21,10 +22,45 @@ concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std:
   consumer.EndFile(n);
 };
 
-// A walk task (WalkTask of the dictionary walk).
+// A walk task (WalkTask of the dictionary walk), which a large file may also be walked for in parts.
 template <AcceptedWordConsumer Consumer>
 class SubWordFilter {
  public:
+  // The words that a part of a large file spells, kept until the walk comes to them: as many as 64 KiB
+  // hold, so that the memory is the same whatever the dictionary; a part that fills ends there.
+  class Part {
+   public:
+    explicit Part(const SubWordFilter& filter) : matcher_(filter.matcher_) {}
+
+    std::size_t Take(RecordRun run) {
+      for (std::size_t at = 0; at < run.count; at += kRunPart) {
+        if (kept_.size() - used_ < kRunPart * (kMaxWordLength + 1)) return at;
+        const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
+        for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
+          const std::span<const std::uint8_t> word =
+              RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe))));
+          if (!matcher_.Accepts(word)) continue;
+          kept_[used_++] = static_cast<std::uint8_t>(word.size());
+          std::copy(word.begin(), word.end(), kept_.begin() + static_cast<std::ptrdiff_t>(used_));
+          used_ += word.size();
+        }
+      }
+      return run.count;
+    }
+
+    // Each word kept, in order.
+    template <typename Take>
+    void ForEachWord(Take&& take) const {
+      for (std::size_t at = 0; at < used_; at += 1 + kept_[at])
+        take(std::span<const std::uint8_t>(&kept_[at + 1], kept_[at]));
+    }
+
+   private:
+    const SubWordMatcher& matcher_;
+    std::array<std::uint8_t, 64 * 1024> kept_;  // each word as its length and its characters
+    std::size_t used_ = 0;
+  };
+
   SubWordFilter(const DictWord& base_word, Consumer& consumer) : matcher_(base_word.view()), consumer_(consumer) {}
 
   void BeginFile(std::uint8_t n) { consumer_.BeginFile(n); }
@@ -41,6 +77,10 @@ class SubWordFilter {
         Word(RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe)))));
       }
     }
+  }
+
+  void Merge(const Part& part) {
+    part.ForEachWord([this](std::span<const std::uint8_t> word) { consumer_.Accepted(word); });
   }
 
   void EndFile(std::uint8_t n) { consumer_.EndFile(n); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,52 @@ TEST(WordListing, DictionaryFailureKeepsWhatWasPrinted) {
     game.dictionary.word_counts[5] = 4;
     EXPECT_EQ(game.List(base), kErrorRecordCutShort);
     EXPECT_EQ(game.memory.printer.printed(), Heading(base) + ToCp866("слон \r\n\r\nсклон лоник "));
+  }
+}
+
+// A file of more records than the walk reads in one piece: the 360 arrangements of four of "абвгде",
+// each followed by `misses` words that are no hit, over and over.
+std::vector<std::string> LargeFile(int misses) {
+  const std::vector<std::string> hits = Arrangements(360);
+  std::vector<std::string> words;
+  for (std::size_t k = 0; words.size() < 60000; ++k) {
+    words.push_back(hits[k % hits.size()]);
+    for (int m = 0; m < misses; ++m) words.push_back("жаба");
+  }
+  return words;
+}
+
+struct LargeCase {
+  const char* what;
+  int misses;
+  std::optional<std::size_t> printer_room;  // bytes the printer takes before it fails with error 160
+};
+
+TEST(WordListing, LargeFileListedInPartsPrintsAndStopsAsInOnePiece) {
+  const LargeCase cases[] = {
+      {"a hit in four records", 3, std::nullopt},
+      {"every record a hit: the parts fill", 0, std::nullopt},
+      {"printer full within the second part", 3, 32000},
+      {"printer full within the last part", 0, 275000},
+  };
+  for (const LargeCase& c : cases) {
+    std::string printed[2];
+    int status[2];
+    std::size_t jobs[2];
+    for (const std::size_t helpers : {0u, 3u}) {
+      Game game({{5, LargeFile(c.misses)}});
+      game.memory.helpers.set_count(helpers);
+      if (c.printer_room) game.memory.printer.FailAfter(*c.printer_room, 160);
+      const int i = helpers == 0 ? 0 : 1;
+      status[i] = game.List(ToCp866("абвгде"));
+      printed[i] = game.memory.printer.printed();
+      jobs[i] = game.memory.helpers.jobs_run();
+    }
+    EXPECT_EQ(status[1], status[0]) << c.what;
+    EXPECT_EQ(status[0], c.printer_room ? 160 : 0) << c.what;
+    EXPECT_EQ(printed[1], printed[0]) << c.what;
+    EXPECT_EQ(jobs[0], 0u) << c.what;
+    EXPECT_EQ(jobs[1], 3u) << c.what;
   }
 }
 
