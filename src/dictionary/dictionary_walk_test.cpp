@@ -362,22 +362,41 @@ TEST(DictionaryWalk, TaskThatCannotBeSplitIsWalkedInOne) {
   EXPECT_EQ(store.memory.helpers.jobs_run(), 0u);
 }
 
-// A stop in the walk's own part, with real helpers reading the other parts: the walk is left only once they
-// have ended, since their parts live in it.
-TEST(DictionaryWalk, StopInTheWalksOwnPartWaitsForTheHelpers) {
-  posix::Helpers helpers;
-  if (helpers.count() == 0) GTEST_SKIP() << "needs two processors";
-  tool::ScratchFolder folder;
-  for (int n = 4; n <= 21; ++n) tool::WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(kSplitFile) : "");
+// The dictionary of files 4 to 21 in a folder of its own, read by the real platform and helpers: file 5
+// large, the others empty.
+struct FolderStore {
+  FolderStore() {
+    for (int n = 4; n <= 21; ++n) tool::WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(kSplitFile) : "");
+    std::filesystem::current_path(folder.path());
+    dictionary.word_counts[5] = kSplitFile;
+  }
+  ~FolderStore() { std::filesystem::current_path(before); }
+
   const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
+  tool::ScratchFolder folder;
+  posix::Helpers helpers;
   posix::Files files;
   MemoryConsole console;
   MemoryPrinter printer;
-  Channels io(console, printer);
-  Dictionary dictionary(files, helpers, io.pending_io_error);
-  dictionary.word_counts[5] = kSplitFile;
+  Channels io{console, printer};
+  Dictionary dictionary{files, helpers, io.pending_io_error};
+};
 
+TEST(DictionaryWalk, RealHelpersGiveTheWordsOfAWalkInOne) {
+  FolderStore store;
+  if (store.helpers.count() == 0) GTEST_SKIP() << "needs two processors";
+  MemoryFileSystem no_files;  // the task's check of open files has nothing to look at here
+  SplitRecordingTask task(no_files);
+  ASSERT_FALSE(StopOf([&] { WalkDictionary(store.io, store.dictionary, task); }));
+  std::vector<std::string> expected = EventsWithWordsIn(5, NumberedWords(1, kSplitFile));
+  EXPECT_EQ(task.events, expected);
+}
+
+// A stop in the walk's own part, with real helpers reading the other parts: the walk is left only once they
+// have ended, since their parts live in it.
+TEST(DictionaryWalk, StopInTheWalksOwnPartWaitsForTheHelpers) {
+  FolderStore store;
+  if (store.helpers.count() == 0) GTEST_SKIP() << "needs two processors";
   struct StoppingTask {
     struct Part {
       explicit Part(const StoppingTask& task) : task(task) {}
@@ -400,10 +419,9 @@ TEST(DictionaryWalk, StopInTheWalksOwnPartWaitsForTheHelpers) {
     mutable std::atomic<bool> taken_after_the_walk{false};
   } task;
 
-  const auto stop = StopOf([&] { WalkDictionary(io, dictionary, task); });
+  const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, task); });
   task.walk_left.store(true);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::filesystem::current_path(before);
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->status, kErrorRecordCutShort);
   EXPECT_FALSE(task.taken_after_the_walk.load());
