@@ -28,12 +28,13 @@ inline constexpr std::int32_t kLeastPartRecords = 4 * static_cast<std::int32_t>(
 
 using PartBlocks = std::array<RecordBlock, kMostWalkHelpers>;
 
-// A task whose words may also be taken in parts on helpers. A Part, made from the task, takes runs of
-// records as the task's Words would, with no effect that can be seen, and tells how many it took: fewer
-// when it can hold no more. Merge then hands the task a part's words, as though it had taken them itself.
+// A task whose words may also be taken in parts on helpers. A Part, made from the task for helper i (of at
+// most kMostWalkHelpers at once), takes runs of records as the task's Words would, with no effect that can
+// be seen, and tells how many it took: fewer when it can hold no more. Merge then hands the task a part's
+// words, as though it had taken them itself.
 template <typename Task>
 concept SplittableTask = requires(Task& task, typename Task::Part& part, RecordRun run) {
-  requires std::constructible_from<typename Task::Part, const Task&>;
+  requires std::constructible_from<typename Task::Part, Task&, std::size_t>;
   { part.Take(run) } -> std::same_as<std::size_t>;
   task.Merge(part);
 };

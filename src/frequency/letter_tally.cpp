@@ -91,7 +91,7 @@ void Histogram::Words(RecordRun run) {
 class Tally {
  public:
   struct Part {
-    explicit Part(const Tally&) {}
+    Part(Tally&, std::size_t) {}
     std::size_t Take(RecordRun run) {
       counts.Words(run);
       return run.count;

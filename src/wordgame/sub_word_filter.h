@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "src/dictionary/dictionary_parts.h"
 #include "src/dictionary/record_file.h"
 #include "src/wordgame/sub_word_matcher.h"
 
@@ -25,12 +26,15 @@ concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std:
 // A walk task (WalkTask of the dictionary walk), which a large file may also be walked for in parts.
 template <AcceptedWordConsumer Consumer>
 class SubWordFilter {
+  // The words of one part, each as its length and its characters.
+  using KeptWords = std::array<std::uint8_t, 64 * 1024>;
+
  public:
-  // The words that a part of a large file spells, kept until the walk comes to them: as many as 64 KiB
-  // hold, so that the memory is the same whatever the dictionary; a part that fills ends there.
+  // The words that a part of a large file spells, kept until the walk comes to them, in the filter's store
+  // for the part's helper; a part that fills it ends there.
   class Part {
    public:
-    explicit Part(const SubWordFilter& filter) : matcher_(filter.matcher_) {}
+    Part(SubWordFilter& filter, std::size_t helper) : matcher_(filter.matcher_), kept_(filter.kept_[helper]) {}
 
     std::size_t Take(RecordRun run) {
       for (std::size_t at = 0; at < run.count; at += kRunPart) {
@@ -57,7 +61,7 @@ class SubWordFilter {
 
    private:
     const SubWordMatcher& matcher_;
-    std::array<std::uint8_t, 64 * 1024> kept_;  // each word as its length and its characters
+    KeptWords& kept_;
     std::size_t used_ = 0;
   };
 
@@ -90,6 +94,8 @@ class SubWordFilter {
 
   const SubWordMatcher matcher_;
   Consumer& consumer_;
+  // Cleared once, for a listing of a small dictionary to take as much memory as one of a large one.
+  std::array<KeptWords, kMostWalkHelpers> kept_{};
 };
 
 }  // namespace slovar
