@@ -23,6 +23,7 @@ struct Dictionary {
   Helpers& helpers;
   // Cleared once, like the walk's own block: the memory is the same whatever is walked.
   PartBlocks part_blocks{};
+  PartStores part_stores{};
 };
 
 }  // namespace slovar

@@ -28,13 +28,20 @@ inline constexpr std::int32_t kLeastPartRecords = 4 * static_cast<std::int32_t>(
 
 using PartBlocks = std::array<RecordBlock, kMostWalkHelpers>;
 
-// A task whose words may also be taken in parts on helpers. A Part, made from the task for helper i (of at
-// most kMostWalkHelpers at once), takes runs of records as the task's Words would, with no effect that can
-// be seen, and tells how many it took: fewer when it can hold no more. Merge then hands the task a part's
-// words, as though it had taken them itself.
+// Room for what a part keeps, with the program's state from the start: a walk allocates nothing, so a limit
+// on memory that lets the program start lets it finish.
+struct alignas(std::max_align_t) PartStore {
+  std::array<std::uint8_t, 64 * 1024> bytes;
+};
+using PartStores = std::array<PartStore, kMostWalkHelpers>;
+
+// A task whose words may also be taken in parts on helpers. A Part, made from the task and a store of its
+// own, takes runs of records as the task's Words would, with no effect that can be seen, and tells how many
+// it took: fewer when it can hold no more. Merge then hands the task a part's words, as though it had taken
+// them itself.
 template <typename Task>
 concept SplittableTask = requires(Task& task, typename Task::Part& part, RecordRun run) {
-  requires std::constructible_from<typename Task::Part, Task&, std::size_t>;
+  requires std::constructible_from<typename Task::Part, Task&, PartStore&>;
   { part.Take(run) } -> std::same_as<std::size_t>;
   task.Merge(part);
 };
@@ -63,7 +70,10 @@ class PartReading final : public HelperJob {
  public:
   PartReading(FileSystem& files, FileHandle handle, const PartPlan& plan, std::int32_t count, PartBlocks& blocks,
               std::span<std::optional<Part>> parts)
-      : files_(files), handle_(handle), plan_(plan), count_(count), blocks_(blocks), parts_(parts) {}
+      : files_(files), handle_(handle), plan_(plan), count_(count), blocks_(blocks), parts_(parts) {
+    // A job that never ran took nothing.
+    for (std::size_t i = 0; i < plan_.helpers; ++i) reached_[i] = plan_.part(i + 1, count_).first;
+  }
 
   void Run(std::size_t index) override {
     const RecordRange range = plan_.part(index + 1, count_);

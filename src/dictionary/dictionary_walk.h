@@ -65,7 +65,7 @@ void WalkRecordsInParts(Channels& io, Dictionary& dictionary, std::uint8_t n, st
                         Task& task) {
   using Part = typename Task::Part;
   std::array<std::optional<Part>, kMostWalkHelpers> parts;
-  for (std::size_t i = 0; i < plan.helpers; ++i) parts[i].emplace(task, i);
+  for (std::size_t i = 0; i < plan.helpers; ++i) parts[i].emplace(task, dictionary.part_stores[i]);
   PartReading<Part> reading(dictionary.files.file_system(), dictionary.files.handle(n), plan, count,
                             dictionary.part_blocks, parts);
   {

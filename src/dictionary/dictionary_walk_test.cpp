@@ -288,7 +288,7 @@ class SplitRecordingTask : public RecordingTask {
   using RecordingTask::RecordingTask;
 
   struct Part {
-    Part(const SplitRecordingTask& task, std::size_t) : room(task.part_room) {}
+    Part(const SplitRecordingTask& task, PartStore&) : room(task.part_room) {}
     std::size_t Take(RecordRun run) {
       const std::size_t taken = std::min(run.count, room - words.size());
       for (std::size_t i = 0; i < taken; ++i) words.push_back(Text(RecordWord(run.record(i))));
@@ -399,7 +399,7 @@ TEST(DictionaryWalk, StopInTheWalksOwnPartWaitsForTheHelpers) {
   if (store.helpers.count() == 0) GTEST_SKIP() << "needs two processors";
   struct StoppingTask {
     struct Part {
-      Part(const StoppingTask& task, std::size_t) : task(task) {}
+      Part(const StoppingTask& task, PartStore&) : task(task) {}
       std::size_t Take(RecordRun run) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (task.walk_left.load()) task.taken_after_the_walk.store(true);

@@ -1,6 +1,8 @@
 #include "src/frequency/letter_tally.h"
 
 #include <array>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 #include "src/dictionary/dictionary_format.h"
@@ -90,13 +92,15 @@ void Histogram::Words(RecordRun run) {
 // each part with a histogram of its own, added in afterwards.
 class Tally {
  public:
+  // The part's histogram lives in its store.
+  static_assert(sizeof(Histogram) <= sizeof(PartStore::bytes) && std::is_trivially_destructible_v<Histogram>);
   struct Part {
-    Part(Tally&, std::size_t) {}
+    Part(Tally&, PartStore& store) : counts(*new (store.bytes.data()) Histogram) {}
     std::size_t Take(RecordRun run) {
       counts.Words(run);
       return run.count;
     }
-    Histogram counts;
+    Histogram& counts;
   };
 
   void BeginFile(std::uint8_t) {}

@@ -26,15 +26,12 @@ concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std:
 // A walk task (WalkTask of the dictionary walk), which a large file may also be walked for in parts.
 template <AcceptedWordConsumer Consumer>
 class SubWordFilter {
-  // The words of one part, each as its length and its characters.
-  using KeptWords = std::array<std::uint8_t, 64 * 1024>;
-
  public:
-  // The words that a part of a large file spells, kept until the walk comes to them, in the filter's store
-  // for the part's helper; a part that fills it ends there.
+  // The words that a part of a large file spells, kept in its store, each as its length and its characters,
+  // until the walk comes to them; a part that fills the store ends there.
   class Part {
    public:
-    Part(SubWordFilter& filter, std::size_t helper) : matcher_(filter.matcher_), kept_(filter.kept_[helper]) {}
+    Part(SubWordFilter& filter, PartStore& store) : matcher_(filter.matcher_), kept_(store.bytes) {}
 
     std::size_t Take(RecordRun run) {
       for (std::size_t at = 0; at < run.count; at += kRunPart) {
@@ -61,7 +58,7 @@ class SubWordFilter {
 
    private:
     const SubWordMatcher& matcher_;
-    KeptWords& kept_;
+    decltype(PartStore::bytes)& kept_;
     std::size_t used_ = 0;
   };
 
@@ -94,8 +91,6 @@ class SubWordFilter {
 
   const SubWordMatcher matcher_;
   Consumer& consumer_;
-  // Cleared once, for a listing of a small dictionary to take as much memory as one of a large one.
-  std::array<KeptWords, kMostWalkHelpers> kept_{};
 };
 
 }  // namespace slovar
