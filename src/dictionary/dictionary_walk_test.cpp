@@ -318,6 +318,7 @@ struct SplitCase {
   int words;  // records 1 to `words` taken, in order
   int status;
   std::size_t jobs;
+  std::size_t runnable = SIZE_MAX;  // jobs the helpers can run
 };
 
 TEST(DictionaryWalk, LargeFileWalkedInPartsGivesTheWordsAndTheStopOfAWalkInOne) {
@@ -326,6 +327,8 @@ TEST(DictionaryWalk, LargeFileWalkedInPartsGivesTheWordsAndTheStopOfAWalkInOne) 
   const SplitCase cases[] = {
       {"three helpers", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 3},
       {"one helper", 1, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 1},
+      {"one of three helpers to be had", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 1, 1},
+      {"none of three to be had", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 0, 0},
       {"no helpers", 0, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 0},
       {"count below the records: three parts", 3, file, kSplitFile - 900, SIZE_MAX, kSplitFile - 900, 0, 2},
       {"parts that hold little", 3, file, kSplitFile, 1000, kSplitFile, 0, 3},
@@ -339,6 +342,7 @@ TEST(DictionaryWalk, LargeFileWalkedInPartsGivesTheWordsAndTheStopOfAWalkInOne) 
   for (const SplitCase& c : cases) {
     Store store;
     store.memory.helpers.set_count(c.helpers);
+    store.memory.helpers.set_runnable(c.runnable);
     store.memory.files.Put(FileNameOf(5), c.file);
     store.dictionary.word_counts[5] = c.count;
     SplitRecordingTask task(store.memory.files);

@@ -79,7 +79,7 @@ IoError MemoryPrinter::WriteCounted(Bytes bytes, std::size_t& taken) {
 }
 
 void MemoryHelpers::Start(HelperJob& job, std::size_t jobs) {
-  for (std::size_t i = 0; i < std::min(jobs, count_); ++i) {
+  for (std::size_t i = 0; i < std::min({jobs, count_, runnable_}); ++i) {
     job.Run(i);
     ++jobs_run_;
   }

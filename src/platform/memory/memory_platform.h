@@ -122,6 +122,8 @@ class MemoryPrinter : public PrinterDevice {
 class MemoryHelpers : public Helpers {
  public:
   void set_count(std::size_t count) { count_ = count; }
+  // Start runs no more than this many of its jobs, as where threads cannot be had.
+  void set_runnable(std::size_t jobs) { runnable_ = jobs; }
   // Jobs run so far.
   std::size_t jobs_run() const { return jobs_run_; }
 
@@ -131,6 +133,7 @@ class MemoryHelpers : public Helpers {
 
  private:
   std::size_t count_ = 3;
+  std::size_t runnable_ = SIZE_MAX;
   std::size_t jobs_run_ = 0;
 };
 

@@ -4,10 +4,13 @@
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace slovar::posix {
@@ -65,6 +68,39 @@ TEST(Helpers, NoMoreJobsThanHelpersAndAnEndWithJobsRunningWaitsForThem) {
     helpers.Start(job, 8);
   }
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(job.runs[i].load(), i < count ? 1 : 0) << i;
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SLOVAR_SANITIZED 1
+#endif
+#endif
+
+// Exits 0 when, under a limit on the address space that leaves no room for a thread's stack, there are no
+// helpers and a start runs nothing.
+[[noreturn]] void StartWithoutRoomForAThread() {
+  long pages = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  const rlimit limit{static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (64 << 10)), RLIM_INFINITY};
+  if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+  Helpers helpers;
+  NotingJob job;
+  helpers.Start(job, 2);
+  helpers.Wait();
+  _exit(helpers.count() == 0 && job.runs[0].load() == 0 ? 0 : 1);
+}
+
+TEST(HelpersDeathTest, WithNoRoomForAThreadThereAreNoneAndTheProgramGoesOn) {
+#ifdef SLOVAR_SANITIZED
+  GTEST_SKIP() << "a sanitizer reserves the address space a limit would count";
+#endif
+  if (Helpers().count() == 0) GTEST_SKIP() << "needs two processors";
+  // A process of its own, started afresh: the stacks of threads that ended before are kept for new ones.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(StartWithoutRoomForAThread(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
