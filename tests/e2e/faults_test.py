@@ -412,6 +412,7 @@ class BreakTest(ProgramTestCase):
             ("a screen that takes no more", self.writing_to_a_screen_nobody_reads, False),
             ("an index that never ends", self.reading_an_endless_index, True),
             ("a record file that never ends", self.walking_an_endless_record_file, True),
+            ("a record file read in parts beside the walk", self.walking_a_large_record_file_in_parts, True),
         ]
         for name, bring, screen_shown in cases:
             with self.subTest(name), self.case():
@@ -453,6 +454,16 @@ class BreakTest(ProgramTestCase):
     def walking_an_endless_record_file(self):
         """slovar.4 is /dev/zero counted with the most records there can be, walked for the report."""
         self.write(counts={4: 2 ** 31 - 1}, missing=["slovar.4"])
+        os.symlink("/dev/zero", self.path("slovar.4"))
+        session = self.at_menu()
+        session.type("2")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
+        return session
+
+    def walking_a_large_record_file_in_parts(self):
+        """slovar.4 is /dev/zero counted with 100 million records (4 GB, its positions short of the 32-bit
+        wrap), which the report walks in parts: the helpers read too when the break key comes."""
+        self.write(counts={4: 100_000_000}, missing=["slovar.4"])
         os.symlink("/dev/zero", self.path("slovar.4"))
         session = self.at_menu()
         session.type("2")
