@@ -36,15 +36,11 @@ class SubWordFilter {
     std::size_t Take(RecordRun run) {
       for (std::size_t at = 0; at < run.count; at += kRunPart) {
         if (kept_.size() - used_ < kRunPart * (kMaxWordLength + 1)) return at;
-        const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
-        for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
-          const std::span<const std::uint8_t> word =
-              RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe))));
-          if (!matcher_.Accepts(word)) continue;
+        ForEachSpelled(matcher_, PartOf(run, at), [this](std::span<const std::uint8_t> word) {
           kept_[used_++] = static_cast<std::uint8_t>(word.size());
           std::copy(word.begin(), word.end(), kept_.begin() + static_cast<std::ptrdiff_t>(used_));
           used_ += word.size();
-        }
+        });
       }
       return run.count;
     }
@@ -70,13 +66,10 @@ class SubWordFilter {
     if (matcher_.Accepts(word)) consumer_.Accepted(word);
   }
 
-  // The few words that may be accepted are picked out of 64 records at a time, and only they are counted.
   void Words(RecordRun run) {
     for (std::size_t at = 0; at < run.count; at += kRunPart) {
-      const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
-      for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
-        Word(RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe)))));
-      }
+      ForEachSpelled(matcher_, PartOf(run, at),
+                     [this](std::span<const std::uint8_t> word) { consumer_.Accepted(word); });
     }
   }
 
@@ -88,6 +81,22 @@ class SubWordFilter {
 
  private:
   static constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
+
+  // The records of `run` from `at` on that one answer of Candidates covers.
+  static RecordRun PartOf(RecordRun run, std::size_t at) {
+    return {run.record(at), std::min(kRunPart, run.count - at)};
+  }
+
+  // Each word of the part that the base word spells, in order. The few words that may be are picked out of
+  // the 64 records at once, and only they are counted.
+  template <typename Spelled>
+  static void ForEachSpelled(const SubWordMatcher& matcher, RecordRun part, Spelled&& spelled) {
+    for (std::uint64_t maybe = matcher.Candidates(part); maybe != 0; maybe &= maybe - 1) {
+      const std::span<const std::uint8_t> word =
+          RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe))));
+      if (matcher.Accepts(word)) spelled(word);
+    }
+  }
 
   const SubWordMatcher matcher_;
   Consumer& consumer_;
