@@ -84,22 +84,23 @@ void WalkRecordsInParts(Channels& io, Dictionary& dictionary, std::uint8_t n, st
   WalkRecords(io, dictionary, n, next, count, task);
 }
 
+// Records 1 to count of file n: in parts where the task and the file allow it, else in one piece.
+template <WalkTask Task>
+void WalkFile(Channels& io, Dictionary& dictionary, std::uint8_t n, std::int32_t count, Task& task) {
+  if constexpr (SplittableTask<Task>) {
+    if (const PartPlan plan = PlanParts(count, dictionary.helpers.count()); plan.helpers > 0) {
+      return WalkRecordsInParts(io, dictionary, n, count, plan, task);
+    }
+  }
+  WalkRecords(io, dictionary, n, 1, count, task);
+}
+
 template <WalkTask Task>
 void WalkDictionary(Channels& io, Dictionary& dictionary, Task& task) {
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
     OpenDictionary(io, dictionary.files, n);
     task.BeginFile(n);
-    const std::int32_t count = dictionary.word_counts[n];  // taken once, before the first read
-    if constexpr (SplittableTask<Task>) {
-      const PartPlan plan = PlanParts(count, dictionary.helpers.count());
-      if (plan.helpers > 0) {
-        WalkRecordsInParts(io, dictionary, n, count, plan, task);
-      } else {
-        WalkRecords(io, dictionary, n, 1, count, task);
-      }
-    } else {
-      WalkRecords(io, dictionary, n, 1, count, task);
-    }
+    WalkFile(io, dictionary, n, dictionary.word_counts[n], task);  // the count taken once, before the first read
     CloseDictionary(io, dictionary.files, n);
     task.EndFile(n);
   }

@@ -298,9 +298,6 @@ class SplitRecordingTask : public RecordingTask {
     std::vector<std::string> words;
   };
 
-  void Words(RecordRun run) {
-    for (std::size_t i = 0; i < run.count; ++i) Word(RecordWord(run.record(i)));
-  }
   void Merge(const Part& part) { events.insert(events.end(), part.words.begin(), part.words.end()); }
 
   std::size_t part_room = std::numeric_limits<std::size_t>::max();

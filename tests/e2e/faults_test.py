@@ -451,24 +451,23 @@ class BreakTest(ProgramTestCase):
         self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to read the index")
         return session
 
-    def walking_an_endless_record_file(self):
-        """slovar.4 is /dev/zero counted with the most records there can be, walked for the report."""
-        self.write(counts={4: 2 ** 31 - 1}, missing=["slovar.4"])
+    def walking_zeros_for_the_report(self, records):
+        """slovar.4 is /dev/zero counted with `records` records, walked for the report."""
+        self.write(counts={4: records}, missing=["slovar.4"])
         os.symlink("/dev/zero", self.path("slovar.4"))
         session = self.at_menu()
         session.type("2")
         self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
         return session
 
+    def walking_an_endless_record_file(self):
+        """The most records there can be."""
+        return self.walking_zeros_for_the_report(2 ** 31 - 1)
+
     def walking_a_large_record_file_in_parts(self):
-        """slovar.4 is /dev/zero counted with 100 million records (4 GB, its positions short of the 32-bit
-        wrap), which the report walks in parts: the helpers read too when the break key comes."""
-        self.write(counts={4: 100_000_000}, missing=["slovar.4"])
-        os.symlink("/dev/zero", self.path("slovar.4"))
-        session = self.at_menu()
-        session.type("2")
-        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
-        return session
+        """100 million records (4 GB, their positions short of the 32-bit wrap), which the report walks in
+        parts: the helpers read too when the break key comes."""
+        return self.walking_zeros_for_the_report(100_000_000)
 
     def test_end_signals_during_a_listing_restore_the_terminal(self):
         for number in harness.END_SIGNALS:
