@@ -5,7 +5,6 @@
 
 #include "src/platform/posix/charset.h"
 #include "src/platform/posix/files.h"
-#include "src/platform/posix/helpers.h"
 #include "src/platform/posix/printer.h"
 #include "src/platform/posix/signals.h"
 #include "src/platform/posix/standard_descriptors.h"
@@ -49,10 +48,10 @@ int main(int argc, char** argv) {
   slovar::posix::InstallSignalHandlers();
   const slovar::posix::Charset charset = slovar::posix::Charset::ForLocale();
   slovar::posix::Terminal console(charset);
-  slovar::posix::Files files;
+  // Out of the stack: it holds a block of 128 KiB for what cannot be viewed where it stands.
+  static slovar::posix::Files files;
   slovar::posix::Printer printer(line.printer, charset);
-  slovar::posix::Helpers helpers;
-  slovar::Platform platform{console, files, printer, helpers};
+  slovar::Platform platform{console, files, printer};
   const int status = slovar::RunProgram(platform);
   slovar::posix::RestoreTerminals();
   return status;

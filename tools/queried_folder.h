@@ -14,7 +14,6 @@
 #include "src/io/failure.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/files.h"
-#include "src/platform/posix/helpers.h"
 
 namespace slovar::tool {
 
@@ -34,6 +33,9 @@ class FolderFiles final : public FileSystem {
   IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
   IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) override {
     return files_.ReadAt(handle, offset, into, got);
+  }
+  IoError View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) override {
+    return files_.View(handle, offset, size, view);
   }
   IoError Close(FileHandle handle) override { return files_.Close(handle); }
 
@@ -102,8 +104,7 @@ class QueriedFolder {
   NoConsole console_;
   NoPrinter printer_;
   Channels io_{console_, printer_};
-  posix::Helpers helpers_;
-  Dictionary dictionary_{files_, helpers_, io_.pending_io_error};
+  Dictionary dictionary_{files_, io_.pending_io_error};
 };
 
 }  // namespace slovar::tool

@@ -1,8 +1,7 @@
 // The dictionary store as the tasks see it: the index and its table of counts, the 18 record files, and
-// the record buffer that every read fills; the helpers and their blocks for the parts of a large file.
+// the record buffer that a record read on its own fills.
 #pragma once
 
-#include "src/dictionary/dictionary_parts.h"
 #include "src/dictionary/record_file.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/platform/platform.h"
@@ -10,8 +9,8 @@
 namespace slovar {
 
 struct Dictionary {
-  Dictionary(FileSystem& file_system, Helpers& helpers, IoError& pending_io_error)
-      : word_count_file(file_system, pending_io_error), files(file_system, pending_io_error), helpers(helpers) {}
+  Dictionary(FileSystem& file_system, IoError& pending_io_error)
+      : word_count_file(file_system, pending_io_error), files(file_system, pending_io_error) {}
   Dictionary(const Dictionary&) = delete;
   Dictionary& operator=(const Dictionary&) = delete;
 
@@ -20,10 +19,6 @@ struct Dictionary {
   WordCountTable word_counts;
   DictionaryFiles files;
   RecordBuffer record{};
-  Helpers& helpers;
-  // Cleared once, like the walk's own block: the memory is the same whatever is walked.
-  PartBlocks part_blocks{};
-  PartStores part_stores{};
 };
 
 }  // namespace slovar

@@ -11,7 +11,9 @@ namespace {
 // Sums the lengths, so that the words are really taken.
 struct LengthSum {
   void BeginFile(std::uint8_t) {}
-  void Word(std::span<const std::uint8_t> word) { sum += word.size(); }
+  void Words(RecordRun run) {
+    for (std::size_t i = 0; i < run.count; ++i) sum += RecordWord(run.record(i)).size();
+  }
   void EndFile(std::uint8_t) {}
   std::size_t sum = 0;
 };

@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "src/platform/posix/files.h"
-#include "src/platform/posix/helpers.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/program_stops.h"
@@ -34,8 +30,8 @@ class RecordingTask {
     events.push_back("begin " + std::to_string(n));
     if (files_.open_count() != 1) ++open_count_faults;
   }
-  void Word(std::span<const std::uint8_t> word) {
-    events.push_back(Text(word));
+  void Words(RecordRun run) {
+    for (std::size_t i = 0; i < run.count; ++i) events.push_back(Text(RecordWord(run.record(i))));
     if (files_.open_count() != 1) ++open_count_faults;
   }
   void EndFile(std::uint8_t n) {
@@ -281,151 +277,124 @@ TEST(DictionaryWalk, EveryWalkReadsTheFilesAgain) {
   }
 }
 
-// A task that may be split: a part notes the words it takes, at most `part_room` of them, and Merge puts
-// them among the events.
-class SplitRecordingTask : public RecordingTask {
- public:
-  using RecordingTask::RecordingTask;
-
-  struct Part {
-    Part(const SplitRecordingTask& task, PartStore&) : room(task.part_room) {}
-    std::size_t Take(RecordRun run) {
-      const std::size_t taken = std::min(run.count, room - words.size());
-      for (std::size_t i = 0; i < taken; ++i) words.push_back(Text(RecordWord(run.record(i))));
-      return taken;
-    }
-    std::size_t room;
-    std::vector<std::string> words;
-  };
-
-  void Merge(const Part& part) { events.insert(events.end(), part.words.begin(), part.words.end()); }
-
-  std::size_t part_room = std::numeric_limits<std::size_t>::max();
-};
-
-// Four parts' worth of records, the last part short.
-constexpr int kSplitFile = 4 * kLeastPartRecords + 777;
-
-struct SplitCase {
+struct FaultCase {
   const char* what;
-  std::size_t helpers;
   std::string file;  // slovar.5
   std::int32_t count;
-  std::size_t part_room;
-  int words;  // records 1 to `words` taken, in order
+  std::uint64_t unreadable_from;  // bytes from here on cannot be read (error 161); none past the file
+  std::size_t window;             // views end at every multiple of this many bytes
+  int words;                      // records 1 to `words` taken
   int status;
-  std::size_t jobs;
-  std::size_t runnable = SIZE_MAX;  // jobs the helpers can run
 };
 
-TEST(DictionaryWalk, LargeFileWalkedInPartsGivesTheWordsAndTheStopOfAWalkInOne) {
-  const std::string file = NumberedFile(kSplitFile);
-  const auto cut = [&](int whole, std::size_t extra) { return file.substr(0, whole * kRecordSize + extra); };
-  const SplitCase cases[] = {
-      {"three helpers", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 3},
-      {"one helper", 1, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 1},
-      {"one of three helpers to be had", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 1, 1},
-      {"none of three to be had", 3, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 0, 0},
-      {"no helpers", 0, file, kSplitFile, SIZE_MAX, kSplitFile, 0, 0},
-      {"count below the records: three parts", 3, file, kSplitFile - 900, SIZE_MAX, kSplitFile - 900, 0, 2},
-      {"parts that hold little", 3, file, kSplitFile, 1000, kSplitFile, 0, 3},
-      {"parts that hold nothing", 3, file, kSplitFile, 0, kSplitFile, 0, 3},
-      {"count one past the end", 3, file, kSplitFile + 1, SIZE_MAX, kSplitFile, kErrorRecordCutShort, 3},
-      {"cut in the second part", 3, cut(30000, 17), kSplitFile, SIZE_MAX, 30000, kErrorRecordCutShort, 3},
-      {"cut in the walk's own part", 3, cut(5000, 0), kSplitFile, SIZE_MAX, 5000, kErrorRecordCutShort, 3},
-      {"too small to split", 3, cut(2 * kLeastPartRecords - 1, 0), 2 * kLeastPartRecords - 1, SIZE_MAX,
-       2 * kLeastPartRecords - 1, 0, 0},
+// Whatever the views show, the walk takes what one read of each record would give, and stops where that
+// read would, at the same check.
+TEST(DictionaryWalk, FaultsInsideAViewStopAtTheirOwnRecordAfterEveryRecordBefore) {
+  const int records = 3 * 3276 + 100;
+  const std::string file = NumberedFile(records);
+  const std::uint64_t none = UINT64_MAX;
+  const auto at = [](int record, int byte) { return static_cast<std::uint64_t>(record - 1) * kRecordSize + byte; };
+  const FaultCase cases[] = {
+      {"a read fault inside a view", file, records, at(5000, 17), SIZE_MAX, 4999, kErrorReadFault},
+      {"a read fault at a view's first record", file, records, at(3277, 0), SIZE_MAX, 3276, kErrorReadFault},
+      {"a read fault in the last byte of a record", file, records, at(2, 39), SIZE_MAX, 1, kErrorReadFault},
+      {"a read fault past the count", file, 7000, at(7001, 0), SIZE_MAX, 7000, 0},
+      {"a read fault in the record after the last", file, records, at(records + 1, 0), SIZE_MAX, records, 0},
+      {"a file that ends inside a view", file.substr(0, at(5000, 23)), records, none, SIZE_MAX, 4999,
+       kErrorRecordCutShort},
+      {"a count larger than the file", file, records + 5, none, SIZE_MAX, records, kErrorRecordCutShort},
+      {"window boundaries inside records", file, records, none, 1000, records, 0},
+      {"a window boundary inside the record cut short", file.substr(0, at(26, 20)), 30, none, 1000, 25,
+       kErrorRecordCutShort},
+      {"a read fault beside a window boundary", file, records, at(26, 0), 1000, 25, kErrorReadFault},
   };
-  for (const SplitCase& c : cases) {
-    Store store;
-    store.memory.helpers.set_count(c.helpers);
-    store.memory.helpers.set_runnable(c.runnable);
-    store.memory.files.Put(FileNameOf(5), c.file);
-    store.dictionary.word_counts[5] = c.count;
-    SplitRecordingTask task(store.memory.files);
-    task.part_room = c.part_room;
-    const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, task); });
-    EXPECT_EQ(stop ? stop->status : 0, c.status) << c.what;
-    std::vector<std::string> expected = EventsWithWordsIn(5, NumberedWords(1, c.words));
-    if (c.status != 0) expected.resize(2 + 1 + static_cast<std::size_t>(c.words));  // file 5 never ends
-    EXPECT_EQ(task.events, expected) << c.what;
-    EXPECT_EQ(store.memory.helpers.jobs_run(), c.jobs) << c.what;
-    EXPECT_EQ(task.open_count_faults, 0) << c.what;
+  for (const FaultCase& c : cases) {
+    std::string stop_text[2];
+    // Through the views of the case, and as one read of each record (a view of a byte holds no record).
+    for (const std::size_t window : {c.window, std::size_t{1}}) {
+      Store store;
+      store.memory.files.Put(FileNameOf(5), c.file);
+      if (c.unreadable_from != none) {
+        store.memory.files.file(FileNameOf(5)).read_error = kErrorReadFault;
+        store.memory.files.file(FileNameOf(5)).unreadable_from = c.unreadable_from;
+      }
+      store.memory.files.EndViewsEvery(window);
+      store.dictionary.word_counts[5] = c.count;
+      const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, store.task); });
+      EXPECT_EQ(stop ? stop->status : 0, c.status) << c.what << ", views ending every " << window;
+      std::vector<std::string> expected = EventsWithWordsIn(5, NumberedWords(1, c.words));
+      if (c.status != 0) expected.resize(2 + 1 + static_cast<std::size_t>(c.words));  // file 5 never ends
+      EXPECT_EQ(store.task.events, expected) << c.what << ", views ending every " << window;
+      stop_text[window == 1] = stop ? Text(stop->text()) : "";
+    }
+    EXPECT_EQ(stop_text[0], stop_text[1]) << c.what;
   }
 }
 
-TEST(DictionaryWalk, TaskThatCannotBeSplitIsWalkedInOne) {
-  Store store;
-  store.memory.files.Put(FileNameOf(5), NumberedFile(kSplitFile));
-  store.dictionary.word_counts[5] = kSplitFile;
-  EXPECT_EQ(store.Walk(), 0);
-  EXPECT_EQ(store.task.events, EventsWithWordsIn(5, NumberedWords(1, kSplitFile)));
-  EXPECT_EQ(store.memory.helpers.jobs_run(), 0u);
-}
-
-// The dictionary of files 4 to 21 in a folder of its own, read by the real platform and helpers: file 5
-// large, the others empty.
+// The dictionary of files 4 to 21 in a folder of its own, read by the real platform: file 5 large, the
+// others empty.
 struct FolderStore {
-  FolderStore() {
-    for (int n = 4; n <= 21; ++n) tool::WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(kSplitFile) : "");
+  explicit FolderStore(int records) {
+    for (int n = 4; n <= 21; ++n) tool::WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(records) : "");
     std::filesystem::current_path(folder.path());
-    dictionary.word_counts[5] = kSplitFile;
+    dictionary.word_counts[5] = records;
   }
   ~FolderStore() { std::filesystem::current_path(before); }
 
   const std::filesystem::path before = std::filesystem::current_path();
   tool::ScratchFolder folder;
-  posix::Helpers helpers;
   posix::Files files;
   MemoryConsole console;
   MemoryPrinter printer;
   Channels io{console, printer};
-  Dictionary dictionary{files, helpers, io.pending_io_error};
+  Dictionary dictionary{files, io.pending_io_error};
 };
 
-TEST(DictionaryWalk, RealHelpersGiveTheWordsOfAWalkInOne) {
-  FolderStore store;
-  if (store.helpers.count() == 0) GTEST_SKIP() << "needs two processors";
-  MemoryFileSystem no_files;  // the task's check of open files has nothing to look at here
-  SplitRecordingTask task(no_files);
-  ASSERT_FALSE(StopOf([&] { WalkDictionary(store.io, store.dictionary, task); }));
-  std::vector<std::string> expected = EventsWithWordsIn(5, NumberedWords(1, kSplitFile));
-  EXPECT_EQ(task.events, expected);
-}
-
-// A stop in the walk's own part, with real helpers reading the other parts: the walk is left only once they
-// have ended, since their parts live in it.
-TEST(DictionaryWalk, StopInTheWalksOwnPartWaitsForTheHelpers) {
-  FolderStore store;
-  if (store.helpers.count() == 0) GTEST_SKIP() << "needs two processors";
-  struct StoppingTask {
-    struct Part {
-      Part(const StoppingTask& task, PartStore&) : task(task) {}
-      std::size_t Take(RecordRun run) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (task.walk_left.load()) task.taken_after_the_walk.store(true);
-        return run.count;
-      }
-      const StoppingTask& task;
-    };
-    void BeginFile(std::uint8_t) {}
-    void Word(std::span<const std::uint8_t>) {
-      if (++words == 100) throw RuntimeErrorStop(kErrorRecordCutShort, {});
+// Cuts slovar.5 to `size` bytes once the walk has taken record `after`.
+struct CuttingTask {
+  void BeginFile(std::uint8_t) {}
+  void Words(RecordRun run) {
+    for (std::size_t i = 0; i < run.count; ++i) words.push_back(Text(RecordWord(run.record(i))));
+    if (!cut && words.size() >= static_cast<std::size_t>(after)) {
+      std::filesystem::resize_file(FileNameOf(5), size);
+      cut = true;
+      taken_at_cut = static_cast<int>(words.size());
     }
-    void EndFile(std::uint8_t) {}
-    void Merge(const Part&) {}
+  }
+  void EndFile(std::uint8_t) {}
 
-    int words = 0;
-    std::atomic<bool> walk_left{false};
-    mutable std::atomic<bool> taken_after_the_walk{false};
-  } task;
+  int after;
+  std::uintmax_t size;
+  bool cut = false;
+  int taken_at_cut = 0;
+  std::vector<std::string> words;
+};
 
-  const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, task); });
-  task.walk_left.store(true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->status, kErrorRecordCutShort);
-  EXPECT_FALSE(task.taken_after_the_walk.load());
+// Cut while its window is mapped, beyond what the walk holds: 100 at the first record cut, every one before
+// it taken, and no signal; within the window and past it, at a record's end and inside one.
+TEST(DictionaryWalk, FileCutWhileTheWalkMapsItStopsAtTheFirstRecordCut) {
+  const int records = 200000;  // 8 MB: several windows
+  const struct {
+    const char* what;
+    int after;
+    int kept;
+    int extra;  // bytes of record kept + 1
+  } cases[] = {
+      {"in the window, at a record's end", 10, 5000, 0},
+      {"in the window, inside a record", 10, 5000, 17},
+      {"in a later window", 4000, 150001, 39},
+      {"to nothing", 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    FolderStore store(records);
+    CuttingTask task{c.after, static_cast<std::uintmax_t>(c.kept) * kRecordSize + c.extra};
+    const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, task); });
+    ASSERT_TRUE(stop) << c.what;
+    EXPECT_EQ(stop->status, kErrorRecordCutShort) << c.what;
+    // What was taken before the cut stays taken.
+    EXPECT_EQ(task.words, NumberedWords(1, std::max(c.kept, task.taken_at_cut))) << c.what;
+    if (c.kept > 0) EXPECT_LT(task.taken_at_cut, c.kept) << c.what << ": the cut is behind the walk";
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 #include "src/dictionary/dictionary_format.h"
@@ -29,7 +28,7 @@ inline std::span<const std::uint8_t> RecordWord(const std::uint8_t* record) {
 }
 inline std::span<const std::uint8_t> RecordWord(const RecordBuffer& record) { return RecordWord(record.data()); }
 
-// Whole records one after another, where they stand in the block.
+// Whole records one after another, where they stand.
 struct RecordRun {
   const std::uint8_t* first = nullptr;
   std::size_t count = 0;
@@ -37,15 +36,14 @@ struct RecordRun {
   const std::uint8_t* record(std::size_t i) const { return first + i * kRecordSize; }
 };
 
-// The records read at once: just under 128 KiB.
-inline constexpr std::size_t kBlockRecords = 3276;
-using RecordBlock = std::array<std::uint8_t, kBlockRecords * kRecordSize>;
+// The most records a walk takes at once: just under 128 KiB, so that the break key is seen that often.
+inline constexpr std::size_t kViewRecords = 3276;
 
 inline constexpr std::uint8_t kOpenAction = 1;
 inline constexpr std::uint8_t kCloseAction = 2;
 
-// The 18 file objects, and a block of whole records read at once so that a walk costs one system
-// call per block rather than per record. The block never outlives the file's opening.
+// The 18 file objects: each record read at its position, and the records that follow viewed where they
+// stand, so that a walk costs neither a system call nor a copy per record.
 class DictionaryFiles {
  public:
   DictionaryFiles(FileSystem& files, IoError& pending_io_error) : files_(files), pending_io_error_(pending_io_error) {}
@@ -58,40 +56,13 @@ class DictionaryFiles {
   void Seek(std::uint8_t n, std::uint32_t position) {
     if (FileObject* file = OpenObject(n)) file->position = position;
   }
-
   // Reads 40 bytes at file n's position; fewer is error 100.
-  void Read(std::uint8_t n, RecordBuffer& record) {
-    FileObject& file = object(n);
-    // The block belongs to an open file only: opening and closing forget it.
-    if (pending_io_error_ == 0 && block_file_ == n && file.position >= block_start_ &&
-        file.position + kRecordSize <= block_start_ + block_size_) [[likely]] {
-      std::memcpy(record.data(), block_.data() + (file.position - block_start_), kRecordSize);
-      file.position += kRecordSize;
-      return;
-    }
-    ReadThroughNewBlock(n, record);
-  }
+  void Read(std::uint8_t n, RecordBuffer& record);
 
-  // File n's handle while it is open, and the file system it is open in: for reads beside the walk's own,
-  // which leave the position and the block alone.
-  FileHandle handle(std::uint8_t n) { return object(n).handle; }
-  FileSystem& file_system() { return files_; }
-
-  // At most `wanted` of the records that follow file n's position in the block, to be taken where they
-  // stand; the position moves past them. Reading them could not fail, so they need no check. Nothing when
-  // an operation has failed or the position is outside the block.
-  RecordRun TakeHeld(std::uint8_t n, std::int32_t wanted) {
-    FileObject& file = object(n);
-    if (pending_io_error_ != 0 || block_file_ != n || wanted < 1 || file.position < block_start_) return {};
-    // Up to the block's end, and never across the 32-bit wrap of the position: that is left to Seek.
-    const std::uint64_t end = std::min<std::uint64_t>(block_start_ + block_size_, std::uint64_t{1} << 32);
-    if (file.position >= end) return {};
-    const std::size_t held = (end - file.position) / kRecordSize;
-    const std::size_t count = std::min(held, static_cast<std::size_t>(wanted));
-    const RecordRun run{block_.data() + (file.position - block_start_), count};
-    file.position += static_cast<std::uint32_t>(count * kRecordSize);
-    return run;
-  }
+  // Records k to at most k + wanted - 1 of file n where they stand, until the next operation on the file:
+  // as many of them as can be read now, perhaps none; what one read of the first record of those left
+  // gives is for Read to tell. Never across the 32-bit wrap of the position, which is left to Seek.
+  RecordRun View(std::uint8_t n, std::int32_t k, std::int32_t wanted);
 
  private:
   struct FileObject {
@@ -108,17 +79,10 @@ class DictionaryFiles {
     pending_io_error_ = kErrorFileNotOpen;
     return nullptr;
   }
-  void ReadThroughNewBlock(std::uint8_t n, RecordBuffer& record);
 
   FileSystem& files_;
   IoError& pending_io_error_;
   std::array<FileObject, kLastLengthIndex - kFirstLengthIndex + 1> objects_{};
-  // Cleared once: all of it is in memory from the start, so a run takes as much memory for a small
-  // dictionary as for a large one.
-  RecordBlock block_{};
-  std::uint8_t block_file_ = 0;  // 0: the block holds nothing
-  std::uint64_t block_start_ = 0;
-  std::size_t block_size_ = 0;
 };
 
 inline bool IsLengthIndex(std::uint8_t n) { return n >= kFirstLengthIndex && n <= kLastLengthIndex; }

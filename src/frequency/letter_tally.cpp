@@ -1,8 +1,6 @@
 #include "src/frequency/letter_tally.h"
 
 #include <array>
-#include <new>
-#include <type_traits>
 #include <utility>
 
 #include "src/dictionary/dictionary_format.h"
@@ -18,14 +16,7 @@ namespace {
 // over the characters: the words of one file have one length, so a run is mostly one stretch.
 class Histogram {
  public:
-  void Word(std::span<const std::uint8_t> word);
   void Words(RecordRun run);
-
-  void Add(const Histogram& other) {
-    for (std::size_t t = 0; t < kTables; ++t) {
-      for (std::size_t c = 0; c < 256; ++c) by_code_[t][c] += other.by_code_[t][c];
-    }
-  }
 
   // Every character was counted once, so the tables add up to the total.
   void WriteTo(LetterTally& tally) const {
@@ -64,50 +55,26 @@ class Histogram {
   std::array<std::array<std::uint32_t, 256>, kTables> by_code_{};
 };
 
-using CountWord = void (Histogram::*)(const std::uint8_t*);
 using CountStretch = std::size_t (Histogram::*)(RecordRun, std::size_t);
 
-template <std::size_t... Length>
-constexpr std::array<CountWord, sizeof...(Length)> WordCounts(std::index_sequence<Length...>) {
-  return {&Histogram::CountOfLength<Length>...};
-}
 template <std::size_t... Length>
 constexpr std::array<CountStretch, sizeof...(Length)> StretchCounts(std::index_sequence<Length...>) {
   return {&Histogram::StretchOfLength<Length>...};
 }
 
 // A word is at most 21 characters, cut so by the walk.
-constexpr std::array<CountWord, kMaxWordLength + 1> kCountOfLength =
-    WordCounts(std::make_index_sequence<kMaxWordLength + 1>{});
 constexpr std::array<CountStretch, kMaxWordLength + 1> kStretchOfLength =
     StretchCounts(std::make_index_sequence<kMaxWordLength + 1>{});
-
-void Histogram::Word(std::span<const std::uint8_t> word) { (this->*kCountOfLength[word.size()])(word.data()); }
 
 void Histogram::Words(RecordRun run) {
   for (std::size_t i = 0; i < run.count;) i += (this->*kStretchOfLength[RecordWord(run.record(i)).size()])(run, i);
 }
 
-// The walk's task: the histogram of the whole dictionary. A large file is counted in parts on the helpers,
-// each part with a histogram of its own, added in afterwards.
-class Tally {
- public:
-  // The part's histogram lives in its store.
-  static_assert(sizeof(Histogram) <= sizeof(PartStore::bytes) && std::is_trivially_destructible_v<Histogram>);
-  struct Part {
-    Part(Tally&, PartStore& store) : counts(*new (store.bytes.data()) Histogram) {}
-    std::size_t Take(RecordRun run) {
-      counts.Words(run);
-      return run.count;
-    }
-    Histogram& counts;
-  };
-
+// The walk's task: the histogram of the whole dictionary.
+struct Tally {
   void BeginFile(std::uint8_t) {}
   void EndFile(std::uint8_t) {}
-  void Word(std::span<const std::uint8_t> word) { counts.Word(word); }
   void Words(RecordRun run) { counts.Words(run); }
-  void Merge(const Part& part) { counts.Add(part.counts); }
 
   Histogram counts;
 };

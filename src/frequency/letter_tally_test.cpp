@@ -286,7 +286,7 @@ TEST(LetterTally, OrderingAgreesWithAStableSortOnManyTallies) {
   }
 }
 
-TEST(LetterTally, LargeFilesCountedInPartsGiveTheCountsOfOneWalk) {
+TEST(LetterTally, LargeFilesCountedThroughViewsGiveTheCountsOfOneReadPerRecord) {
   // Stretches of one length broken by others, as in the files of the real dictionary and around them:
   // empty words, words cut to 21, bytes that are no letter, and records with letters past their length.
   std::mt19937 random(7);
@@ -306,17 +306,17 @@ TEST(LetterTally, LargeFilesCountedInPartsGiveTheCountsOfOneWalk) {
     expected[0] += static_cast<int>(word.size());
     ++records;
   }
-  for (const std::size_t helpers : {0u, 1u, 3u}) {
+  // Views of a byte show no whole record: each is read on its own.
+  for (const std::size_t window : {std::size_t{1}, std::size_t{1000}, SIZE_MAX}) {
     Analysis analysis({});
-    analysis.memory.helpers.set_count(helpers);
+    analysis.memory.files.EndViewsEvery(window);
     analysis.memory.files.Put(FileNameOf(9), file);
     analysis.dictionary.word_counts[9] = records;
-    ASSERT_FALSE(StopOf([&] { analysis.Count(); })) << helpers;
+    ASSERT_FALSE(StopOf([&] { analysis.Count(); })) << window;
     for (int l = 0; l <= 32; ++l) {
       EXPECT_EQ(analysis.letters.tally[static_cast<std::size_t>(l)], expected[static_cast<std::size_t>(l)])
-          << "letter " << l << ", helpers " << helpers;
+          << "letter " << l << ", views ending every " << window;
     }
-    EXPECT_EQ(analysis.memory.helpers.jobs_run(), helpers) << helpers;
   }
 }
 

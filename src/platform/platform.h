@@ -52,6 +52,13 @@ class FileSystem {
   virtual IoError Open(const char* name, OpenMode mode, FileHandle& handle) = 0;
   // Reads up to into.size() bytes at offset; fewer (0 at the end) is no error.
   virtual IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) = 0;
+  // Up to `size` bytes of the file at `offset`, to be read where they stand until the next View or Close of
+  // the file: those that the file holds there and that can be read now, so fewer, or none, where it ends or
+  // a byte cannot be read, which is no error here (ReadAt tells what it is); fewer also where a window of the
+  // platform's own ends. Fails for the break key, and with error 100 when the file was cut under the last
+  // view while it was held: what was taken of it is not the file's.
+  virtual IoError View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) = 0;
+  // Fails with error 100 as View does, for the file's last view.
   virtual IoError Close(FileHandle handle) = 0;
 };
 
@@ -74,33 +81,10 @@ class PrinterDevice : public ByteSink {
   virtual void EndPrintout() = 0;
 };
 
-// One piece of work of those started together on the helpers: job `index`.
-class HelperJob {
- public:
-  virtual void Run(std::size_t index) = 0;
-
- protected:
-  ~HelperJob() = default;
-};
-
-// Processors beside the caller's, for work whose result only the caller acts on: a walk hands them the later
-// parts of a large file to read while it reads the first part itself.
-class Helpers {
- public:
-  virtual ~Helpers() = default;
-  // How many jobs may run at once beside the caller: 0 with one processor.
-  virtual std::size_t count() const = 0;
-  // Runs jobs 0 to jobs - 1, at most count() of them, each on a helper of its own.
-  virtual void Start(HelperJob& job, std::size_t jobs) = 0;
-  // Returns once every job started has ended.
-  virtual void Wait() = 0;
-};
-
 struct Platform {
   Console& console;
   FileSystem& files;
   PrinterDevice& printer;
-  Helpers& helpers;
 };
 
 }  // namespace slovar

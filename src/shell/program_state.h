@@ -11,7 +11,7 @@ namespace slovar {
 
 struct ProgramState {
   explicit ProgramState(Platform& platform)
-      : io(platform.console, platform.printer), dictionary(platform.files, platform.helpers, io.pending_io_error) {}
+      : io(platform.console, platform.printer), dictionary(platform.files, io.pending_io_error) {}
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
 

@@ -3,12 +3,10 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
 
-#include "src/dictionary/dictionary_parts.h"
 #include "src/dictionary/record_file.h"
 #include "src/wordgame/sub_word_matcher.h"
 
@@ -23,80 +21,30 @@ concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std:
   consumer.EndFile(n);
 };
 
-// A walk task (WalkTask of the dictionary walk), which a large file may also be walked for in parts.
+// A walk task (WalkTask of the dictionary walk).
 template <AcceptedWordConsumer Consumer>
 class SubWordFilter {
  public:
-  // The words that a part of a large file spells, kept in its store, each as its length and its characters,
-  // until the walk comes to them; a part that fills the store ends there.
-  class Part {
-   public:
-    Part(SubWordFilter& filter, PartStore& store) : matcher_(filter.matcher_), kept_(store.bytes) {}
-
-    std::size_t Take(RecordRun run) {
-      for (std::size_t at = 0; at < run.count; at += kRunPart) {
-        if (kept_.size() - used_ < kRunPart * (kMaxWordLength + 1)) return at;
-        ForEachSpelled(matcher_, PartOf(run, at), [this](std::span<const std::uint8_t> word) {
-          kept_[used_++] = static_cast<std::uint8_t>(word.size());
-          std::copy(word.begin(), word.end(), kept_.begin() + static_cast<std::ptrdiff_t>(used_));
-          used_ += word.size();
-        });
-      }
-      return run.count;
-    }
-
-    // Each word kept, in order.
-    template <typename Take>
-    void ForEachWord(Take&& take) const {
-      for (std::size_t at = 0; at < used_; at += 1 + kept_[at])
-        take(std::span<const std::uint8_t>(&kept_[at + 1], kept_[at]));
-    }
-
-   private:
-    const SubWordMatcher& matcher_;
-    decltype(PartStore::bytes)& kept_;
-    std::size_t used_ = 0;
-  };
-
   SubWordFilter(const DictWord& base_word, Consumer& consumer) : matcher_(base_word.view()), consumer_(consumer) {}
 
   void BeginFile(std::uint8_t n) { consumer_.BeginFile(n); }
 
-  void Word(std::span<const std::uint8_t> word) {
-    if (matcher_.Accepts(word)) consumer_.Accepted(word);
-  }
-
+  // The few words that may be spelled are picked out of 64 records at once, and only they are counted.
   void Words(RecordRun run) {
     for (std::size_t at = 0; at < run.count; at += kRunPart) {
-      ForEachSpelled(matcher_, PartOf(run, at),
-                     [this](std::span<const std::uint8_t> word) { consumer_.Accepted(word); });
+      const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
+      for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
+        const std::span<const std::uint8_t> word =
+            RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe))));
+        if (matcher_.Accepts(word)) consumer_.Accepted(word);
+      }
     }
-  }
-
-  void Merge(const Part& part) {
-    part.ForEachWord([this](std::span<const std::uint8_t> word) { consumer_.Accepted(word); });
   }
 
   void EndFile(std::uint8_t n) { consumer_.EndFile(n); }
 
  private:
   static constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
-
-  // The records of `run` from `at` on that one answer of Candidates covers.
-  static RecordRun PartOf(RecordRun run, std::size_t at) {
-    return {run.record(at), std::min(kRunPart, run.count - at)};
-  }
-
-  // Each word of the part that the base word spells, in order. The few words that may be are picked out of
-  // the 64 records at once, and only they are counted.
-  template <typename Spelled>
-  static void ForEachSpelled(const SubWordMatcher& matcher, RecordRun part, Spelled&& spelled) {
-    for (std::uint64_t maybe = matcher.Candidates(part); maybe != 0; maybe &= maybe - 1) {
-      const std::span<const std::uint8_t> word =
-          RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe))));
-      if (matcher.Accepts(word)) spelled(word);
-    }
-  }
 
   const SubWordMatcher matcher_;
   Consumer& consumer_;

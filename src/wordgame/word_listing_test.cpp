@@ -197,7 +197,7 @@ TEST(WordListing, EachAcceptedWordReachesThePrinterAsItIsFound) {
   MemoryPlatform memory;
   WriteLog printer;
   Channels io(memory.console, printer);
-  Dictionary dictionary(memory.files, memory.helpers, io.pending_io_error);
+  Dictionary dictionary(memory.files, io.pending_io_error);
   std::vector<std::string> file5;
   for (const std::string& word : Arrangements(10)) file5.push_back(ToCp866(word));
   PutDictionary(memory.files, {{4, {ToCp866("абвг"), ToCp866("жаба")}}, {5, file5}});
@@ -328,8 +328,8 @@ TEST(WordListing, DictionaryFailureKeepsWhatWasPrinted) {
   }
 }
 
-// A file of more records than the walk reads in one piece: the 360 arrangements of four of "абвгде",
-// each followed by `misses` words that are no hit, over and over.
+// A file of more records than the walk takes at once: the 360 arrangements of four of "абвгде", each
+// followed by `misses` words that are no hit, over and over.
 std::vector<std::string> LargeFile(int misses) {
   const std::vector<std::string> hits = Arrangements(360);
   std::vector<std::string> words;
@@ -346,31 +346,31 @@ struct LargeCase {
   std::optional<std::size_t> printer_room;  // bytes the printer takes before it fails with error 160
 };
 
-TEST(WordListing, LargeFileListedInPartsPrintsAndStopsAsInOnePiece) {
+// Views of every size, those that end inside a record among them, print and stop as one read of each
+// record does (views of a byte show no whole record).
+TEST(WordListing, LargeFileListedThroughViewsPrintsAndStopsAsOneReadPerRecord) {
   const LargeCase cases[] = {
       {"a hit in four records", 3, std::nullopt},
-      {"every record a hit: the parts fill", 0, std::nullopt},
-      {"printer full within the second part", 3, 32000},
-      {"printer full within the last part", 0, 275000},
+      {"every record a hit", 0, std::nullopt},
+      {"printer full early", 3, 32000},
+      {"printer full late", 0, 275000},
   };
   for (const LargeCase& c : cases) {
-    std::string printed[2];
-    int status[2];
-    std::size_t jobs[2];
-    for (const std::size_t helpers : {0u, 3u}) {
+    std::string printed[3];
+    int status[3];
+    const std::size_t windows[] = {1, 1000, SIZE_MAX};
+    for (std::size_t i = 0; i < 3; ++i) {
       Game game({{5, LargeFile(c.misses)}});
-      game.memory.helpers.set_count(helpers);
+      game.memory.files.EndViewsEvery(windows[i]);
       if (c.printer_room) game.memory.printer.FailAfter(*c.printer_room, 160);
-      const int i = helpers == 0 ? 0 : 1;
       status[i] = game.List(ToCp866("абвгде"));
       printed[i] = game.memory.printer.printed();
-      jobs[i] = game.memory.helpers.jobs_run();
     }
-    EXPECT_EQ(status[1], status[0]) << c.what;
     EXPECT_EQ(status[0], c.printer_room ? 160 : 0) << c.what;
-    EXPECT_EQ(printed[1], printed[0]) << c.what;
-    EXPECT_EQ(jobs[0], 0u) << c.what;
-    EXPECT_EQ(jobs[1], 3u) << c.what;
+    for (std::size_t i = 1; i < 3; ++i) {
+      EXPECT_EQ(status[i], status[0]) << c.what << ", views ending every " << windows[i];
+      EXPECT_EQ(printed[i], printed[0]) << c.what << ", views ending every " << windows[i];
+    }
   }
 }
 

@@ -11,7 +11,7 @@ namespace slovar {
 struct MemoryStore {
   MemoryPlatform memory;
   Channels io{memory.console, memory.printer};
-  Dictionary dictionary{memory.files, memory.helpers, io.pending_io_error};
+  Dictionary dictionary{memory.files, io.pending_io_error};
 };
 
 }  // namespace slovar

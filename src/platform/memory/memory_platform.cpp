@@ -41,12 +41,25 @@ IoError MemoryFileSystem::ReadAt(FileHandle handle, std::uint64_t offset, std::s
   if (opened == open_.end()) return kErrorFileNotOpen;
   ++read_calls_;
   const MemoryFile& file = files_.at(opened->second);
-  if (file.read_error != 0) return file.read_error;
   got = 0;
+  if (file.read_error != 0 && offset + into.size() > file.unreadable_from) return file.read_error;
   if (offset < file.bytes.size()) {
     got = std::min<std::size_t>(into.size(), file.bytes.size() - offset);
     std::copy_n(file.bytes.begin() + static_cast<std::ptrdiff_t>(offset), got, into.begin());
   }
+  return 0;
+}
+
+IoError MemoryFileSystem::View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) {
+  view = {};
+  const auto opened = open_.find(handle);
+  if (opened == open_.end()) return kErrorFileNotOpen;
+  ++read_calls_;
+  const MemoryFile& file = files_.at(opened->second);
+  std::uint64_t end = std::min<std::uint64_t>(offset + size, file.bytes.size());
+  if (file.read_error != 0) end = std::min(end, file.unreadable_from);
+  if (view_window_ != SIZE_MAX) end = std::min<std::uint64_t>(end, (offset / view_window_ + 1) * view_window_);
+  if (end > offset) view = {reinterpret_cast<const std::uint8_t*>(file.bytes.data()) + offset, end - offset};
   return 0;
 }
 
@@ -76,13 +89,6 @@ IoError MemoryPrinter::WriteCounted(Bytes bytes, std::size_t& taken) {
   if (!room_) return 0;
   *room_ -= taken;
   return taken < bytes.size() ? write_error_ : 0;
-}
-
-void MemoryHelpers::Start(HelperJob& job, std::size_t jobs) {
-  for (std::size_t i = 0; i < std::min({jobs, count_, runnable_}); ++i) {
-    job.Run(i);
-    ++jobs_run_;
-  }
 }
 
 }  // namespace slovar

@@ -52,7 +52,9 @@ class MemoryConsole : public Console {
 struct MemoryFile {
   std::string bytes;
   bool writable = true;
+  // A read that reaches the bytes from `unreadable_from` on fails with this, as a bad sector does.
   IoError read_error = 0;
+  std::uint64_t unreadable_from = 0;
 };
 
 class MemoryFileSystem : public FileSystem {
@@ -66,10 +68,14 @@ class MemoryFileSystem : public FileSystem {
   // Every open and close, in order, as "open slovar.4" and "close slovar.4".
   const std::vector<std::string>& log() const { return log_; }
   std::size_t open_count() const { return open_.size(); }
+  // Reads and views.
   std::size_t read_calls() const { return read_calls_; }
+  // Views end at every multiple of this many bytes, as the windows of a mapping do.
+  void EndViewsEvery(std::size_t bytes) { view_window_ = bytes; }
 
   IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
   IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) override;
+  IoError View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) override;
   IoError Close(FileHandle handle) override;
 
  private:
@@ -78,6 +84,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> log_;
   FileHandle next_handle_ = 3;
   std::size_t read_calls_ = 0;
+  std::size_t view_window_ = SIZE_MAX;
 };
 
 class MemoryPrinter : public PrinterDevice {
@@ -117,32 +124,11 @@ class MemoryPrinter : public PrinterDevice {
   std::size_t writes_ = 0;
 };
 
-// Helpers that run each job at once, in the caller, in the order of their numbers: a split walk the same
-// from run to run.
-class MemoryHelpers : public Helpers {
- public:
-  void set_count(std::size_t count) { count_ = count; }
-  // Start runs no more than this many of its jobs, as where threads cannot be had.
-  void set_runnable(std::size_t jobs) { runnable_ = jobs; }
-  // Jobs run so far.
-  std::size_t jobs_run() const { return jobs_run_; }
-
-  std::size_t count() const override { return count_; }
-  void Start(HelperJob& job, std::size_t jobs) override;
-  void Wait() override {}
-
- private:
-  std::size_t count_ = 3;
-  std::size_t runnable_ = SIZE_MAX;
-  std::size_t jobs_run_ = 0;
-};
-
 struct MemoryPlatform {
   MemoryConsole console;
   MemoryFileSystem files;
   MemoryPrinter printer;
-  MemoryHelpers helpers;
-  Platform platform{console, files, printer, helpers};
+  Platform platform{console, files, printer};
 };
 
 }  // namespace slovar

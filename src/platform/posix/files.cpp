@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "src/platform/posix/descriptor.h"
@@ -48,10 +49,26 @@ IoError Files::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::ui
   return 0;
 }
 
+IoError Files::View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) {
+  // Once a view: a walk over a file of millions of records stops for the break key as a wait does.
+  if (BreakRequested()) return kInterruptedByBreak;
+  // The file was cut under the last view: what the caller took of it is not the file's.
+  if (window_.LostWhileHeld(handle)) return kErrorRecordCutShort;
+  struct stat status {};
+  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && window_.View(handle, offset, size, view)) return 0;
+  std::size_t got = 0;
+  // What comes before a failure is shown; the failure itself is for ReadAt to tell.
+  const IoError error = ReadAt(handle, offset, std::span(block_.data(), std::min(size, block_.size())), got);
+  view = {block_.data(), got};
+  return error == kInterruptedByBreak ? error : 0;
+}
+
 IoError Files::Close(FileHandle handle) {
+  const bool lost = window_.LostWhileHeld(handle);
+  window_.Forget(handle);
   // Linux frees the descriptor even when close is interrupted; trying again could close another one.
   if (close(handle) != 0 && errno != EINTR) return ErrorNumber(errno, Operation::kFileClose);
-  return 0;
+  return lost ? kErrorRecordCutShort : 0;
 }
 
 }  // namespace slovar::posix
