@@ -55,7 +55,10 @@ IoError Files::View(FileHandle handle, std::uint64_t offset, std::size_t size, B
   // The file was cut under the last view: what the caller took of it is not the file's.
   if (window_.LostWhileHeld(handle)) return kErrorRecordCutShort;
   struct stat status {};
-  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && window_.View(handle, offset, size, view)) return 0;
+  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
+      window_.View(handle, offset, size, static_cast<std::uint64_t>(status.st_size), view)) {
+    return 0;
+  }
   std::size_t got = 0;
   // What comes before a failure is shown; the failure itself is for ReadAt to tell.
   const IoError error = ReadAt(handle, offset, std::span(block_.data(), std::min(size, block_.size())), got);

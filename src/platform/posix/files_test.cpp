@@ -103,6 +103,41 @@ TEST_F(FilesTest, FifoOpensAtOnceAndFailsToSeek) {
   EXPECT_EQ(files_.Close(handle_), 0);
 }
 
+TEST_F(FilesTest, ViewShowsWhatAReadGivesOfAFileOrADevice) {
+  const std::string bytes(300000, 'x');
+  Put("slovar.7", bytes + "tail");
+  for (const std::string name : {In("slovar.7"), std::string("/dev/zero")}) {
+    ASSERT_EQ(files_.Open(name.c_str(), OpenMode::kReadOnly, handle_), 0) << name;
+    std::string read(5000, '\0');
+    std::size_t got = 0;
+    ASSERT_EQ(files_.ReadAt(handle_, 296000, std::span(reinterpret_cast<std::uint8_t*>(read.data()), read.size()), got), 0);
+    read.resize(got);
+    Bytes view;
+    ASSERT_EQ(files_.View(handle_, 296000, 5000, view), 0) << name;
+    EXPECT_EQ(std::string(view.begin(), view.end()), read) << name;
+    EXPECT_EQ(files_.Close(handle_), 0) << name;
+  }
+}
+
+TEST_F(FilesTest, ViewOfAFifoShowsNothingAndLeavesTheFailureToTheRead) {
+  ASSERT_EQ(mkfifo(In("slovar.8").c_str(), 0600), 0);
+  ASSERT_EQ(files_.Open(In("slovar.8").c_str(), OpenMode::kReadOnly, handle_), 0);
+  Bytes view;
+  EXPECT_EQ(files_.View(handle_, 0, 40, view), 0);
+  EXPECT_EQ(view.size(), 0u);
+  EXPECT_EQ(files_.Close(handle_), 0);
+}
+
+TEST_F(FilesTest, FileCutUnderAHeldViewFailsTheCloseWithError100) {
+  Put("slovar.9", std::string(3 * 4096, 'y'));
+  ASSERT_EQ(files_.Open(In("slovar.9").c_str(), OpenMode::kReadWrite, handle_), 0);
+  Bytes view;
+  ASSERT_EQ(files_.View(handle_, 0, 3 * 4096, view), 0);
+  std::filesystem::resize_file(In("slovar.9"), 100);
+  EXPECT_EQ(view[5000], '\r');  // a page of line ends in the place of the lost one
+  EXPECT_EQ(files_.Close(handle_), 100);
+}
+
 TEST_F(FilesTest, ClosedHandleIsFileNotOpen) {
   Put("slovar.6", "x");
   ASSERT_EQ(files_.Open(In("slovar.6").c_str(), OpenMode::kReadOnly, handle_), 0);

@@ -71,10 +71,8 @@ bool MappedWindow::LostWhileHeld(int fd) {
   return true;
 }
 
-bool MappedWindow::View(int fd, std::uint64_t offset, std::size_t size, Bytes& view) {
+bool MappedWindow::View(int fd, std::uint64_t offset, std::size_t size, std::uint64_t file_size, Bytes& view) {
   view = {};
-  std::uint64_t file_size = 0;
-  if (!SizeNow(fd, file_size)) return false;
   if (offset >= file_size) return true;
   std::uint64_t end = std::min<std::uint64_t>(offset + size, file_size);
   if (fd != fd_ || offset < offset_ || end > offset_ + length_ || end > damaged_from_) {

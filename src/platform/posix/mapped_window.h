@@ -22,9 +22,10 @@ class MappedWindow {
   MappedWindow(const MappedWindow&) = delete;
   MappedWindow& operator=(const MappedWindow&) = delete;
 
-  // Up to `size` bytes at `offset` of the regular file open as `fd`, as FileSystem::View has them; false
-  // when the file cannot be mapped there, and the caller reads instead.
-  bool View(int fd, std::uint64_t offset, std::size_t size, Bytes& view);
+  // Up to `size` bytes at `offset` of the regular file open as `fd`, of `file_size` bytes when the caller
+  // just looked, as FileSystem::View has them; false when the file cannot be mapped there, and the caller
+  // reads instead.
+  bool View(int fd, std::uint64_t offset, std::size_t size, std::uint64_t file_size, Bytes& view);
   // True once: pages of the last view of `fd` went missing while it was held.
   bool LostWhileHeld(int fd);
   // The file is being closed: its descriptor's number may soon name another.

@@ -26,9 +26,10 @@ class MappedWindowTest : public ::testing::Test {
   }
   std::string Viewed(std::uint64_t offset, std::size_t size) {
     Bytes view;
-    EXPECT_TRUE(window_.View(fd_, offset, size, view));
+    EXPECT_TRUE(window_.View(fd_, offset, size, SizeNow(), view));
     return {view.begin(), view.end()};
   }
+  std::uint64_t SizeNow() const { return std::filesystem::file_size(path_); }
 
   tool::ScratchFolder folder_;
   const std::filesystem::path path_ = folder_ / "slovar.5";
@@ -81,7 +82,7 @@ TEST_F(MappedWindowTest, ViewHeldWhileItsFileIsCutReadsLineEndsRaisesNoSignalAnd
   const std::string file = Pattern(3 * 4096);
   Open(file);
   Bytes view;
-  ASSERT_TRUE(window_.View(fd_, 0, file.size(), view));
+  ASSERT_TRUE(window_.View(fd_, 0, file.size(), SizeNow(), view));
   ASSERT_EQ(view.size(), file.size());
   EXPECT_FALSE(window_.LostWhileHeld(fd_));
   std::filesystem::resize_file(path_, 0);
@@ -104,6 +105,19 @@ TEST_F(MappedWindowTest, CutThatLeavesTheHeldViewWholeIsNoLossAndEndsTheNextView
   EXPECT_FALSE(window_.LostWhileHeld(fd_));
 }
 
+TEST_F(MappedWindowTest, FileCutAfterItsSizeWasToldIsMetByTheTouchBeforeAnythingIsShown) {
+  const std::string file = Pattern(5 * 4096);
+  Open(file);
+  ASSERT_EQ(Viewed(0, 10), file.substr(0, 10));
+  const std::uint64_t told = SizeNow();
+  std::filesystem::resize_file(path_, 2 * 4096 + 100);
+  // The pages past the cut fault at the touch, and the second look at the size ends the view at the cut.
+  Bytes view;
+  ASSERT_TRUE(window_.View(fd_, 4000, 4 * 4096, told, view));
+  EXPECT_EQ(std::string(view.begin(), view.end()), file.substr(4000, 2 * 4096 + 100 - 4000));
+  EXPECT_FALSE(window_.LostWhileHeld(fd_));
+}
+
 TEST_F(MappedWindowTest, FaultOutsideTheWindowIsNoConcernOfTheGuard) {
   Open(Pattern(4096));
   ASSERT_EQ(Viewed(0, 10).size(), 10u);
@@ -118,16 +132,6 @@ TEST_F(MappedWindowTest, FaultOutsideTheWindowIsNoConcernOfTheGuard) {
         std::exit(0);
       },
       ::testing::KilledBySignal(SIGBUS), "");
-}
-
-TEST_F(MappedWindowTest, AFolderOrADeviceCannotBeMapped) {
-  const int zero = open("/dev/zero", O_RDONLY);
-  ASSERT_GE(zero, 0);
-  Bytes view;
-  // /dev/zero maps, but is no regular file: the caller never asks, and a size of 0 shows nothing.
-  EXPECT_TRUE(window_.View(zero, 0, 40, view));
-  EXPECT_EQ(view.size(), 0u);
-  close(zero);
 }
 
 }  // namespace
