@@ -118,7 +118,17 @@ TEST_F(MappedWindowTest, FileCutAfterItsSizeWasToldIsMetByTheTouchBeforeAnything
   EXPECT_FALSE(window_.LostWhileHeld(fd_));
 }
 
+// AddressSanitizer takes SIGBUS for a report of its own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SLOVAR_SIGBUS_IS_THE_SANITIZERS 1
+#endif
+#endif
+
 TEST_F(MappedWindowTest, FaultOutsideTheWindowIsNoConcernOfTheGuard) {
+#ifdef SLOVAR_SIGBUS_IS_THE_SANITIZERS
+  GTEST_SKIP() << "the sanitizer reports SIGBUS as its own";
+#endif
   Open(Pattern(4096));
   ASSERT_EQ(Viewed(0, 10).size(), 10u);
   // A page of another mapping of the file, cut away: the guard leaves the fault to what came before it, which
