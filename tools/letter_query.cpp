@@ -6,7 +6,7 @@
 
 #include "src/frequency/frequency_report.h"
 #include "src/frequency/letter_tally.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/io/number_format.h"
 #include "tools/queried_folder.h"
 

@@ -11,7 +11,7 @@
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/io/channels.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/files.h"
 

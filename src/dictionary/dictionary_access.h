@@ -5,7 +5,7 @@
 
 #include "src/dictionary/record_file.h"
 #include "src/io/channels.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
 

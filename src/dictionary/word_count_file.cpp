@@ -1,7 +1,7 @@
 #include "src/dictionary/word_count_file.h"
 
 #include "src/dictionary/dictionary.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "src/io/cp866_text.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/dictionary/dictionary_walk.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
 namespace {

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "src/io/keyboard.h"
-#include "src/io/output_channel.h"
 #include "src/io/printer_channel.h"
+#include "src/io/printer_first_console.h"
+#include "src/io/screen.h"
 #include "src/io/text_input.h"
 #include "src/platform/platform.h"
 
@@ -17,8 +18,9 @@ struct Channels {
   Channels(Console& console, PrinterDevice& printer_device)
       : console(console),
         printer(printer_device, pending_io_error),
-        screen(console, pending_io_error, printer),
-        keyboard_source(console, printer),
+        printer_first(console, printer),
+        screen(printer_first, pending_io_error),
+        keyboard_source(printer_first, pending_io_error),
         keyboard(keyboard_source, keyboard_buffer, pending_io_error) {}
   Channels(const Channels&) = delete;
   Channels& operator=(const Channels&) = delete;
@@ -29,6 +31,8 @@ struct Channels {
   Console& console;
 
   PrinterChannel printer;
+  // What the screen and the keyboard reach the console through.
+  PrinterFirstConsole printer_first;
   Screen screen;
   KeyboardSource keyboard_source;
   std::array<std::uint8_t, kKeyboardBufferSize> keyboard_buffer{};

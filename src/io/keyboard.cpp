@@ -1,16 +1,14 @@
 #include "src/io/keyboard.h"
 
-#include "src/io/failure.h"
-
 namespace slovar {
 
 std::size_t KeyboardSource::Fill(std::span<std::uint8_t> buffer) {
   if (ended_) return 0;
-  printer_.Settle();
   std::size_t length = 0;
   switch (console_.ReadLine(buffer.first<kMaxTypedLine>(), length)) {
     case LineStatus::kBreak:
-      StopOnBreak(console_, printer_);
+      pending_io_error_ = kInterruptedByBreak;
+      return 0;
     case LineStatus::kEndOfInput:
       ended_ = true;
       return 0;

@@ -1,10 +1,10 @@
-// The Keyboard's source: one typed line at a time, CR LF appended, the break key acted on.
+// The Keyboard's source: one typed line at a time, CR LF appended; the break key, pressed before or during
+// the wait, recorded as a pending error for the read's check.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "src/io/printer_channel.h"
 #include "src/io/text_input.h"
 #include "src/platform/platform.h"
 
@@ -15,14 +15,13 @@ inline constexpr std::size_t kKeyboardBufferSize = kMaxTypedLine + 2;
 
 class KeyboardSource : public TextSource {
  public:
-  // Before a wait for the user, the printer has what earlier steps printed.
-  KeyboardSource(Console& console, PrinterChannel& printer) : console_(console), printer_(printer) {}
+  KeyboardSource(Console& console, IoError& pending_io_error) : console_(console), pending_io_error_(pending_io_error) {}
 
   std::size_t Fill(std::span<std::uint8_t> buffer) override;
 
  private:
   Console& console_;
-  PrinterChannel& printer_;
+  IoError& pending_io_error_;
   // Once the input has ended it stays ended, even on a terminal that would wait again.
   bool ended_ = false;
 };

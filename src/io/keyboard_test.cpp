@@ -6,7 +6,7 @@
 #include <string>
 
 #include "src/io/channels.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/io/text_input.h"
 #include "src/platform/memory/memory_platform.h"
 
@@ -69,15 +69,22 @@ TEST(Keyboard, EndOfInputEndsEveryReadQuietly) {
   EXPECT_EQ(keyboard.pending, 0);
 }
 
-TEST(Keyboard, BreakStopsWithStatus255AndDropsTypeAhead) {
+// The break key in a wait is the read's pending error: the reads after it do nothing, and the check
+// stops the program.
+TEST(Keyboard, BreakIsTheReadsPendingErrorAndItsCheckStopsWithStatus255AndDropsTypeAhead) {
   TypedInput keyboard;
   keyboard.console.Type("1");
   keyboard.console.Type("typed ahead");
   keyboard.console.PressBreakAfter(1);
   EXPECT_EQ(keyboard.input.ReadNumber(), 1);
+  keyboard.input.SkipLine();
+  EXPECT_EQ(keyboard.pending, 0);
+  keyboard.input.SkipLine();
+  EXPECT_EQ(keyboard.pending, kInterruptedByBreak);
+  EXPECT_EQ(keyboard.input.ReadNumber(), 0);
+  EXPECT_EQ(keyboard.console.lines_read(), 1u);
   try {
-    keyboard.input.SkipLine();
-    keyboard.input.SkipLine();
+    CheckedIo(keyboard.io);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 255);

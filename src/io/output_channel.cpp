@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "src/io/failure.h"
 #include "src/io/number_format.h"
-#include "src/io/printer_channel.h"
 
 namespace slovar {
 namespace {
@@ -47,24 +45,5 @@ void OutputChannel::Send() {
 }
 
 void OutputChannel::Deliver(Bytes bytes) { pending_io_error_ = sink_.Write(bytes); }
-
-void Screen::ClearScreen() {
-  printer_.Settle();
-  Flush();
-  console_.Clear();
-}
-
-void Screen::Highlight(std::uint8_t colour) {
-  printer_.Settle();
-  Flush();
-  console_.SetForeground(colour);
-}
-
-void Screen::Deliver(Bytes bytes) {
-  printer_.Settle();
-  if (pending_io_error_ != 0) return;
-  if (console_.BreakPending()) StopOnBreak(console_, printer_);
-  OutputChannel::Deliver(bytes);
-}
 
 }  // namespace slovar

@@ -1,4 +1,4 @@
-// The Screen and the Printer: text written like a teletype, CR LF line ends.
+// What the Screen and the Printer share: text written like a teletype, CR LF line ends, gathered for a step.
 #pragma once
 
 #include <array>
@@ -8,8 +8,6 @@
 #include "src/platform/platform.h"
 
 namespace slovar {
-
-class PrinterChannel;
 
 class OutputChannel {
  public:
@@ -43,23 +41,6 @@ class OutputChannel {
   ByteSink& sink_;
   std::array<std::uint8_t, 512> staged_{};
   std::size_t staged_size_ = 0;
-};
-
-class Screen : public OutputChannel {
- public:
-  // Before the screen changes, the printer has what earlier steps printed.
-  Screen(Console& console, IoError& pending_io_error, PrinterChannel& printer)
-      : OutputChannel(console, pending_io_error), console_(console), printer_(printer) {}
-
-  void ClearScreen();
-  void Highlight(std::uint8_t colour);
-
- private:
-  // A screen write is where the break key is noticed.
-  void Deliver(Bytes bytes) override;
-
-  Console& console_;
-  PrinterChannel& printer_;
 };
 
 }  // namespace slovar

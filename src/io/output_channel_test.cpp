@@ -5,7 +5,6 @@
 #include <string>
 
 #include "src/io/channels.h"
-#include "src/io/failure.h"
 #include "src/platform/memory/memory_platform.h"
 
 namespace slovar {
@@ -84,36 +83,6 @@ TEST(OutputChannel, DeviceFailureBecomesThePendingError) {
   printer.channel.WriteText(Of("more"));
   printer.channel.Flush();
   EXPECT_EQ(printer.device.printed(), "abc");
-}
-
-TEST(Screen, ClearAndHighlightKeepTheOrderOfWrites) {
-  MemoryPlatform memory;
-  Channels io(memory.console, memory.printer);
-  MemoryConsole& console = memory.console;
-  Screen& screen = io.screen;
-  screen.WriteText(Of("a"));
-  screen.ClearScreen();
-  screen.WriteText(Of("b"));
-  screen.Highlight(15);
-  screen.WriteText(Of("c"));
-  screen.Flush();
-  EXPECT_EQ(console.screen(), "a<CLS>b<FG15>c");
-}
-
-TEST(Screen, BreakIsActedOnAtAScreenWrite) {
-  MemoryPlatform memory;
-  Channels io(memory.console, memory.printer);
-  MemoryConsole& console = memory.console;
-  Screen& screen = io.screen;
-  console.PressBreakNow();
-  screen.WriteText(Of("never shown"));
-  try {
-    screen.Flush();
-    FAIL() << "no stop";
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.status, 255);
-  }
-  EXPECT_EQ(console.screen(), "");
 }
 
 }  // namespace

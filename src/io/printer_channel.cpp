@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/io/failure.h"
+#include "src/io/program_stop.h"
 
 namespace slovar {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "src/io/channels.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/platform/memory/memory_platform.h"
 
 namespace slovar {

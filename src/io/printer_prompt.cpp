@@ -1,7 +1,7 @@
 #include "src/io/printer_prompt.h"
 
 #include "src/io/cp866_text.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
 namespace {

@@ -5,7 +5,7 @@
 #include "src/dictionary/word_count_file.h"
 #include "src/frequency/letter_distribution.h"
 #include "src/io/cp866_text.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/shell/program_state.h"
 #include "src/wordgame/word_game.h"
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <source_location>
 
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/shell/main_menu.h"
 #include "src/shell/program_state.h"
 

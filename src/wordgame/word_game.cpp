@@ -1,7 +1,7 @@
 #include "src/wordgame/word_game.h"
 
 #include "src/dictionary/record_file.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/io/printer_prompt.h"
 #include "src/wordgame/word_listing.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "src/dictionary/dictionary_walk.h"
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/wordgame/sub_word_filter.h"
 
 namespace slovar {

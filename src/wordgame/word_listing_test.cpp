@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 #include "src/platform/memory/memory_platform.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "src/io/failure.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
 

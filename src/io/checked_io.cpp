@@ -1,0 +1,38 @@
+#include "src/io/checked_io.h"
+
+namespace slovar {
+namespace {
+
+// The break key: what earlier steps kept for the printer goes out, keys typed ahead are dropped, "^C" and a
+// line end close the screen, status 255.
+[[noreturn]] void StopOnBreak(Channels& io) {
+  io.printer.Settle();
+  io.console.DiscardTypeAhead();
+  throw BreakStop();
+}
+
+}  // namespace
+
+void StopWithError(Channels& io, IoError number, const ErrorLocation& location) {
+  // What earlier steps printed goes out first, and a failure of it is the stop. Then what the failing
+  // step wrote is shown and printed; a failure of that changes nothing now.
+  io.printer.Settle();
+  io.screen.Flush();
+  io.printer.Flush();
+  io.printer.Settle();
+  throw RuntimeErrorStop(number, location);
+}
+
+void FinishStep(Channels& io, const std::source_location& where) {
+  io.screen.Flush();
+  io.printer.EndStep(where);
+  if (io.pending_io_error == kInterruptedByBreak) StopOnBreak(io);
+  if (io.pending_io_error != 0) StopWithError(io, io.pending_io_error, LocationOf(where));
+}
+
+double CheckedDivide(Channels& io, double dividend, double divisor, std::source_location where) {
+  if (divisor == 0.0) StopWithError(io, kErrorDivisionByZero, LocationOf(where));
+  return dividend / divisor;
+}
+
+}  // namespace slovar
