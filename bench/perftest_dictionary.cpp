@@ -92,7 +92,7 @@ void LoadInto(MemoryStore& store) {
     store.memory.files.Put(DictionaryFileName(static_cast<std::uint8_t>(n)).data(), dictionary.files[n]);
   }
   store.memory.files.Put(kWordCountFileName, IndexText(dictionary.counts));
-  LoadWordCounts(store.io, store.dictionary);
+  LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
 }
 
 }  // namespace slovar::perftest

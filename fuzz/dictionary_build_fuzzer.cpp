@@ -165,7 +165,7 @@ void CheckGameReads(const fs::path& dictionary, const std::array<std::vector<std
   }
   WordsOfFiles read;
   FUZZ_CHECK(!slovar::StopOf([&] {
-                slovar::LoadWordCounts(store.io, store.dictionary);
+                slovar::LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
                 slovar::WalkDictionary(store.io, store.dictionary, read);
               }).has_value());
   for (std::size_t n = kShortest; n <= kLongest; ++n) FUZZ_CHECK(read.words[n] == expected[n]);

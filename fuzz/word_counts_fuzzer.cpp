@@ -56,7 +56,7 @@ Expected ExpectedLoad(const std::string& text) {
 
 void CheckLoad(slovar::MemoryStore& store, const Expected& expected) {
   const std::optional<slovar::ProgramStop> stop =
-      slovar::StopOf([&] { slovar::LoadWordCounts(store.io, store.dictionary); });
+      slovar::StopOf([&] { slovar::LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts); });
   if (expected.stop) {
     FUZZ_CHECK(stop.has_value());
     FUZZ_CHECK(stop->status == *expected.stop);

@@ -10,7 +10,7 @@
 #include "src/platform/posix/standard_descriptors.h"
 #include "src/platform/posix/terminal.h"
 #include "src/platform/posix/terminal_state.h"
-#include "src/shell/command_line.h"
+#include "src/program_options.h"
 #include "src/shell/program.h"
 
 namespace {

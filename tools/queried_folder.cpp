@@ -33,7 +33,7 @@ IoError FolderFiles::Open(const char* name, OpenMode, FileHandle& handle) {
 }
 
 QueriedFolder::QueriedFolder(const std::filesystem::path& dir) : dir_(dir), files_(dir) {
-  Guarded([this] { LoadWordCounts(io_, dictionary_); });
+  Guarded([this] { LoadWordCounts(io_, dictionary_.word_count_file, dictionary_.word_counts); });
 }
 
 std::string QueriedFolder::Describe(IoError error) const {

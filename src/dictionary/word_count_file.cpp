@@ -1,6 +1,5 @@
 #include "src/dictionary/word_count_file.h"
 
-#include "src/dictionary/dictionary.h"
 #include "src/io/checked_io.h"
 
 namespace slovar {
@@ -34,12 +33,11 @@ std::size_t WordCountFile::Fill(std::span<std::uint8_t> buffer) {
   return got;
 }
 
-void LoadWordCounts(Channels& io, Dictionary& dictionary) {
-  WordCountFile& file = dictionary.word_count_file;
+void LoadWordCounts(Channels& io, WordCountFile& file, WordCountTable& word_counts) {
   file.Open();
   CheckedIo(io);
   for (int entry = 1; entry <= kWordCountEntries; ++entry) {
-    dictionary.word_counts[entry] = file.input().ReadNumber();
+    word_counts[entry] = file.input().ReadNumber();
     file.input().SkipLine();
     CheckedIo(io);
   }

@@ -11,7 +11,6 @@
 namespace slovar {
 
 struct Channels;
-struct Dictionary;
 
 // Entries 1 to 22; entry n, for n from 4 to 21, is the number of records to read from file n.
 class WordCountTable {
@@ -44,7 +43,7 @@ class WordCountFile : public TextSource {
   TextInput input_;
 };
 
-// Opens "slovar.nnn" read-only, sets entries 1 to 22 from it in order, and closes it again.
-void LoadWordCounts(Channels& io, Dictionary& dictionary);
+// Opens "slovar.nnn" read-only, sets entries 1 to 22 of the table from it in order, and closes it again.
+void LoadWordCounts(Channels& io, WordCountFile& file, WordCountTable& word_counts);
 
 }  // namespace slovar

@@ -38,7 +38,7 @@ Loaded Load(const std::string& file, bool writable = true) {
   memory.files.Put("slovar.nnn", file, writable);
   Loaded loaded;
   try {
-    LoadWordCounts(store.io, store.dictionary);
+    LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
   } catch (const ProgramStop& stop) {
     loaded.status = stop.status;
   }
@@ -112,7 +112,7 @@ TEST(LoadWordCounts, StopsAtTheBadLineWithItsLocation) {
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", file);
   try {
-    LoadWordCounts(store.io, store.dictionary);
+    LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 106);
@@ -126,7 +126,7 @@ TEST(LoadWordCounts, StopsAtTheBadLineWithItsLocation) {
 TEST(LoadWordCounts, MissingFileIsError2AndReadOnlyLoads) {
   MemoryStore store;
   try {
-    LoadWordCounts(store.io, store.dictionary);
+    LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 2);
@@ -138,9 +138,9 @@ TEST(LoadWordCounts, EveryLoadOverwritesAllEntriesAndClosesTheFile) {
   MemoryStore store;
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", Lines(Sequence(), "", "\r\n"));
-  LoadWordCounts(store.io, store.dictionary);
+  LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
   memory.files.Put("slovar.nnn", "9\r\n");
-  LoadWordCounts(store.io, store.dictionary);
+  LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
   EXPECT_EQ(store.dictionary.word_counts[1], 9);
   for (int i = 2; i <= 22; ++i) EXPECT_EQ(store.dictionary.word_counts[i], 0) << i;
   EXPECT_EQ(memory.files.open_count(), 0u);
@@ -154,7 +154,7 @@ TEST(LoadWordCounts, ReadFailureStopsWithItsNumber) {
   memory.files.Put("slovar.nnn", "1\r\n");
   memory.files.file("slovar.nnn").read_error = 161;
   try {
-    LoadWordCounts(store.io, store.dictionary);
+    LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
     FAIL() << "no stop";
   } catch (const ProgramStop& stop) {
     EXPECT_EQ(stop.status, 161);

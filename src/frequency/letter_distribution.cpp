@@ -14,7 +14,9 @@ constexpr auto kPrintQuestion = Cp866("На принтер - 1, нет - 0 ");
 constexpr std::uint8_t kPrintAnswer = 1;
 }  // namespace
 
-void RunLetterDistribution(Channels& io, Dictionary& dictionary, LetterAnalysis& analysis) {
+void RunLetterDistribution(Channels& io, Dictionary& dictionary) {
+  // Rebuilt by every analysis, and kept only for its report.
+  LetterAnalysis analysis;
   io.screen.ClearScreen();
   CountLetters(io, dictionary, analysis.tally);
   ComputeFrequencies(io, analysis.tally, analysis.frequencies);

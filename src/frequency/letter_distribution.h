@@ -9,6 +9,6 @@ struct Channels;
 struct Dictionary;
 
 // Clears the screen, counts and orders, shows the report, asks whether to print it and prints it on 1.
-void RunLetterDistribution(Channels& io, Dictionary& dictionary, LetterAnalysis& analysis);
+void RunLetterDistribution(Channels& io, Dictionary& dictionary);
 
 }  // namespace slovar

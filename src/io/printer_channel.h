@@ -20,8 +20,12 @@ class PrinterChannel : public OutputChannel {
   PrinterChannel(PrinterDevice& device, IoError& pending_io_error)
       : OutputChannel(device, pending_io_error), device_(device) {}
 
-  // Once the device is open: a regular file gets its bytes written behind.
-  void DecideWriteBehind() { behind_ = device_.IsRegularFile(); }
+  // `OpenPrinter`: opens the device without a check, so that a printer that cannot be opened stops the
+  // program at the first check that follows; a regular file gets its bytes written behind.
+  void Open() {
+    pending_io_error_ = device_.Open();
+    if (pending_io_error_ == 0) behind_ = device_.IsRegularFile();
+  }
 
   // Ends a step at its check: its bytes go out now, or are kept with the step's location.
   void EndStep(const std::source_location& where);

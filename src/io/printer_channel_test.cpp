@@ -38,7 +38,7 @@ class WitnessConsole : public MemoryConsole {
 struct Rig {
   explicit Rig(bool regular_file) {
     if (regular_file) printer.BeARegularFile();
-    io.printer.DecideWriteBehind();
+    io.printer.Open();
   }
 
   // One printer step per text, each ended at a check of its own; the locations of those checks.

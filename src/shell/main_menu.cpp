@@ -43,13 +43,13 @@ void MainMenu(ProgramState& state) {
     // Only the low 8 bits of the number count; the rest of its line stays for the task.
     const auto code = static_cast<std::uint8_t>(io.keyboard.ReadNumber());
     CheckedIo(io);
-    LoadWordCounts(io, state.dictionary);
+    LoadWordCounts(io, state.dictionary.word_count_file, state.dictionary.word_counts);
     switch (code) {
       case kWordGameCode:
         RunWordGame(io, state.dictionary);
         break;
       case kLetterDistributionCode:
-        RunLetterDistribution(io, state.dictionary, state.letters);
+        RunLetterDistribution(io, state.dictionary);
         break;
       default:
         return;

@@ -42,9 +42,7 @@ int RunProgram(Platform& platform) {
   }
   platform.console.Open();
   try {
-    // Not checked here: a printer that cannot be opened stops the program at the menu's first check.
-    state->io.pending_io_error = platform.printer.Open();
-    if (state->io.pending_io_error == 0) state->io.printer.DecideWriteBehind();
+    state->io.printer.Open();
     MainMenu(*state);
     // The end: what is kept for the printer goes out, and a failure stops at the step it belongs to.
     state->io.printer.Settle();

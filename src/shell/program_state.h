@@ -1,9 +1,8 @@
-// All of the program's state, owned by the program's entry: the channels with the pending error, the
-// dictionary store, and the letter analysis. Each layer below is handed only its part.
+// The program's state that lives for the whole run, owned by the program's entry: the channels with the
+// pending error and the dictionary store. Each layer below is handed only its part.
 #pragma once
 
 #include "src/dictionary/dictionary.h"
-#include "src/frequency/letter_tally.h"
 #include "src/io/channels.h"
 #include "src/platform/platform.h"
 
@@ -17,7 +16,6 @@ struct ProgramState {
 
   Channels io;
   Dictionary dictionary;
-  LetterAnalysis letters;
 };
 
 }  // namespace slovar

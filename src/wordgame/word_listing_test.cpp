@@ -300,7 +300,7 @@ TEST(WordListing, BreakKeyInAWaitEndsTheListingAndWhatWasPrintedStays) {
     Game game({{4, {"слон", "кот"}}, {5, {"склон"}}, {6, {"клоник"}}});
     if (c.printer_file) {
       game.memory.printer.BeARegularFile();
-      game.io.printer.DecideWriteBehind();
+      game.io.printer.Open();
     }
     game.memory.printer.FailAfter(heading.size() + c.printer_room, kInterruptedByBreak);
     if (c.broken_file != 0) game.memory.files.file(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;

@@ -1,4 +1,4 @@
-#include "src/shell/command_line.h"
+#include "src/program_options.h"
 
 #include <gtest/gtest.h>
 
