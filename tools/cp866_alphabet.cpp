@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "src/platform/cp866_letters.h"
+
 namespace slovar::tool {
 namespace {
 
-constexpr std::uint8_t kLowerA = 0xA0;  // а..п follow
-constexpr std::uint8_t kLowerP = 0xAF;
-constexpr std::uint8_t kLowerR = 0xE0;  // р..я follow
-constexpr std::uint8_t kLowerYa = 0xEF;
-constexpr std::uint8_t kLowerYo = 0xF1;
-constexpr std::uint8_t kLowerYe = 0xA5;  // е, which ё follows in the alphabet
+using cp866::kLowerA;
+using cp866::kLowerP;
+using cp866::kLowerR;
+using cp866::kLowerYa;
+using cp866::kLowerYe;
+using cp866::kLowerYo;
 
 // The place of each lower-case letter in the alphabet, from 1; 0 for every other byte.
 constexpr std::array<std::uint8_t, 256> MakeAlphabeticalRanks() {
@@ -32,11 +34,10 @@ constexpr std::array<std::uint8_t, 256> kAlphabeticalRank = MakeAlphabeticalRank
 }  // namespace
 
 std::uint8_t LowerCaseLetter(char32_t c) {
-  if (c == U'ё' || c == U'Ё') return kLowerYo;
+  if (c == U'Ё') c = U'ё';
   if (c >= U'А' && c <= U'Я') c += U'а' - U'А';
-  if (c >= U'а' && c <= U'п') return static_cast<std::uint8_t>(kLowerA + (c - U'а'));
-  if (c >= U'р' && c <= U'я') return static_cast<std::uint8_t>(kLowerR + (c - U'р'));
-  return 0;
+  const int letter = cp866::LetterOf(c);
+  return letter == cp866::kNoLetter ? 0 : static_cast<std::uint8_t>(letter);
 }
 
 bool IsLowerCaseLetter(std::uint8_t cp866) { return kAlphabeticalRank[cp866] != 0; }

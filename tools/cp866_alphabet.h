@@ -1,5 +1,4 @@
-// The Russian letters as the dictionary stores them: CP866 lower case, а..п at 0xA0, р..я at 0xE0 and ё
-// at 0xF1.
+// The Russian letters as the dictionary stores them: CP866 lower case (src/platform/cp866_letters.h).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "src/platform/cp866_letters.h"
+
 namespace slovar {
 
 struct Channels;
@@ -25,16 +27,9 @@ struct LetterAnalysis {
   FrequencyTable frequencies{};
 };
 
-// 1..32 for the CP866 letters а..п (0xA0..0xAF) and р..я (0xE0..0xEF), 0 for every other code.
-constexpr int LetterIndex(std::uint8_t code) {
-  if (code >= 0xA0 && code <= 0xAF) return code - 159;
-  if (code >= 0xE0 && code <= 0xEF) return code - 207;
-  return 0;
-}
-
-// The CP866 code of letter index 1..32.
+// The CP866 code of the letter of `LetterIndex` 1..32: а..я without ё, in alphabetical order.
 constexpr std::uint8_t LetterCode(int index) {
-  return static_cast<std::uint8_t>(index < 17 ? index + 159 : index + 207);
+  return static_cast<std::uint8_t>(index <= 16 ? cp866::kLowerA + index - 1 : cp866::kLowerR + index - 17);
 }
 
 // Walks the dictionary and sets the whole tally: every character counts in [0], every letter in its own.

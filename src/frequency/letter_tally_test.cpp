@@ -20,28 +20,11 @@ namespace {
 
 const std::string kAlphabet = ToCp866("абвгдежзийклмнопрстуфхцчшщъыьэюя");
 
-TEST(LetterIndex, NumbersTheLowerCaseLettersWithoutYo) {
+TEST(LetterCode, IsTheLetterOfEachIndexInAlphabeticalOrderWithoutYo) {
   ASSERT_EQ(kAlphabet.size(), 32u);
-  for (int code = 0; code < 256; ++code) {
-    const std::size_t place = kAlphabet.find(static_cast<char>(code));
-    const int expected = place == std::string::npos ? 0 : static_cast<int>(place) + 1;
-    EXPECT_EQ(LetterIndex(static_cast<std::uint8_t>(code)), expected) << "code " << code;
-  }
-  // The neighbours of the two runs, ё and the capitals have no index.
-  for (const int code : {0x9F, 0xB0, 0xDF, 0xF0, 0xF1, 0x80, 0x8F, 0x30, 0x20}) {
-    EXPECT_EQ(LetterIndex(static_cast<std::uint8_t>(code)), 0) << "code " << code;
-  }
-  EXPECT_EQ(LetterIndex(0xA0), 1);
-  EXPECT_EQ(LetterIndex(0xAF), 16);
-  EXPECT_EQ(LetterIndex(0xE0), 17);
-  EXPECT_EQ(LetterIndex(0xEF), 32);
-}
-
-TEST(LetterIndex, LetterCodeIsItsInverse) {
   for (int index = 1; index <= 32; ++index) {
     EXPECT_EQ(LetterCode(index), static_cast<std::uint8_t>(kAlphabet[static_cast<std::size_t>(index - 1)]))
         << "index " << index;
-    EXPECT_EQ(LetterIndex(LetterCode(index)), index);
   }
 }
 

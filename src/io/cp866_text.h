@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "src/platform/cp866_letters.h"
+
 namespace slovar {
 
 template <std::size_t Capacity>
@@ -23,12 +25,8 @@ inline constexpr int kNoCp866Code = -1;
 // or kNoCp866Code.
 constexpr int Cp866FromCodePoint(char32_t code) {
   if (code < 0x80) return static_cast<int>(code);
-  if (code >= U'А' && code <= U'Я') return static_cast<int>(0x80 + (code - U'А'));
-  if (code >= U'а' && code <= U'п') return static_cast<int>(0xA0 + (code - U'а'));
-  if (code >= U'р' && code <= U'я') return static_cast<int>(0xE0 + (code - U'р'));
-  if (code == U'Ё') return 0xF0;
-  if (code == U'ё') return 0xF1;
-  return kNoCp866Code;
+  const int letter = cp866::LetterOf(code);
+  return letter == cp866::kNoLetter ? kNoCp866Code : letter;
 }
 
 // The CP866 byte of the UTF-8 character at `at`, which moves past it; kNoCp866Code for a character
