@@ -14,6 +14,7 @@
 #include "fuzz/fuzz_check.h"
 #include "src/dictionary/record_file.h"
 #include "src/wordgame/sub_word_matcher.h"
+#include "tests/support/sub_word_search.h"
 
 namespace {
 

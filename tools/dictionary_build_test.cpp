@@ -12,7 +12,7 @@
 
 #include "tools/line_reader.h"
 #include "tools/open_file.h"
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 

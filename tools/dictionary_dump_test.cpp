@@ -11,7 +11,7 @@
 #include "tools/dictionary_build.h"
 #include "tools/dictionary_writer.h"
 #include "tools/open_file.h"
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 #include "tools/word_count_index.h"
 
 namespace fs = std::filesystem;

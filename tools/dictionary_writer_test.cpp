@@ -11,7 +11,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/dictionary_files.h"
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 

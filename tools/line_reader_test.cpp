@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/open_file.h"
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace slovar::tool {
 namespace {

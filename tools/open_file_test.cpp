@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace slovar::tool {
 namespace {

@@ -1,7 +1,7 @@
 // The walk alone: every record of the dictionary read and its word taken, with no work on it.
 #include <benchmark/benchmark.h>
 
-#include "bench/perftest_dictionary.h"
+#include "tests/support/perftest_dictionary.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "tests/support/memory_store.h"
 

@@ -15,7 +15,7 @@
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/program_stops.h"
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace slovar {
 namespace {

@@ -1,7 +1,5 @@
 #include "src/wordgame/sub_word_candidates.h"
 
-#include "src/wordgame/sub_word_search.h"
-
 namespace slovar {
 
 NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word) {

@@ -11,6 +11,10 @@
 
 namespace slovar {
 
+// A used position of the work copy of the defining search holds this character, which no letter equals;
+// the fast tests give it the same meaning.
+inline constexpr std::uint8_t kUsedPosition = '0';
+
 // The characters of the base word and "0", as two tables of 16 entries that a vector of bytes is looked
 // up in at once: a byte is in the set when the entry of its low half and that of its high half share a
 // bit. Each bit stands for one high half, so this holds any set of at most 8 different high halves.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bench/perftest_base_words.h"
+#include "tests/support/perftest_base_words.h"
 #include "src/wordgame/sub_word_candidates.h"
 
 namespace slovar {

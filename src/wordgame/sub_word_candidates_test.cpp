@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/dictionary_fixture.h"
 #include "src/wordgame/sub_word_matcher.h"
+#include "tests/support/dictionary_fixture.h"
+#include "tests/support/sub_word_search.h"
 
 namespace slovar {
 namespace {

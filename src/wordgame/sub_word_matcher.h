@@ -7,7 +7,6 @@
 
 #include "src/dictionary/record_file.h"
 #include "src/wordgame/sub_word_candidates.h"
-#include "src/wordgame/sub_word_search.h"
 
 namespace slovar {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/dictionary_fixture.h"
+#include "tests/support/sub_word_search.h"
 
 namespace slovar {
 namespace {

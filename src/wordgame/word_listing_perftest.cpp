@@ -3,8 +3,8 @@
 
 #include <iterator>
 
-#include "bench/perftest_base_words.h"
-#include "bench/perftest_dictionary.h"
+#include "tests/support/perftest_base_words.h"
+#include "tests/support/perftest_dictionary.h"
 #include "tests/support/memory_store.h"
 #include "src/wordgame/word_listing.h"
 

@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 SCRIPT = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "scripts", "install-dependencies")
-# What the script and fuzz/find-clang run besides the tools they look for.
+# What the script and scripts/find-clang run besides the tools they look for.
 SYSTEM_TOOLS = ("bash", "env", "dirname", "cut")
 # Each command the script looks for, and the package it asks for when the command is missing.
 PACKAGE_OF = {

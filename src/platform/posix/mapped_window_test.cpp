@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace slovar::posix {
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "tests/support/dictionary_fixture.h"
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace slovar::posix {
 namespace {

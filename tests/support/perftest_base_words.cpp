@@ -1,10 +1,10 @@
-#include "bench/perftest_base_words.h"
+#include "tests/support/perftest_base_words.h"
 
 #include <iterator>
 
-#include "bench/perftest_dictionary.h"
+#include "tests/support/perftest_dictionary.h"
 #include "tests/support/dictionary_fixture.h"
-#include "src/wordgame/sub_word_search.h"
+#include "tests/support/sub_word_search.h"
 
 namespace slovar::perftest {
 

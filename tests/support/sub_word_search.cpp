@@ -1,4 +1,4 @@
-#include "src/wordgame/sub_word_search.h"
+#include "tests/support/sub_word_search.h"
 
 namespace slovar {
 

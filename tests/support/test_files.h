@@ -1,4 +1,4 @@
-// Helpers of the tool's tests: a scratch folder that disappears with the test, whole-file reads and
+// What the tests that touch real files share: a scratch folder that disappears with the test, whole-file reads and
 // writes, and the message of a failure.
 #pragma once
 

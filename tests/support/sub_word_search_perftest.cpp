@@ -1,8 +1,8 @@
 // The defining search on words the base word spells (hits) and on words it does not (misses).
 #include <benchmark/benchmark.h>
 
-#include "bench/perftest_base_words.h"
-#include "src/wordgame/sub_word_search.h"
+#include "tests/support/perftest_base_words.h"
+#include "tests/support/sub_word_search.h"
 
 namespace slovar {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <cstdio>
 #include <fstream>

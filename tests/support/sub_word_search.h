@@ -6,11 +6,9 @@
 #include <span>
 
 #include "src/dictionary/record_file.h"
+#include "src/wordgame/sub_word_candidates.h"
 
 namespace slovar {
-
-// A used position of the work copy holds this character, which no letter equals.
-inline constexpr std::uint8_t kUsedPosition = '0';
 
 // For each character of the word in turn, the first position of the work copy that holds it is
 // overwritten with "0"; a character with no such position rejects the word. The work copy is a fresh

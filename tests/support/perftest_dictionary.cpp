@@ -1,4 +1,4 @@
-#include "bench/perftest_dictionary.h"
+#include "tests/support/perftest_dictionary.h"
 
 #include <cstdlib>
 #include <fstream>
