@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/wordgame/sub_word_matcher.h"
 #include "tests/support/sub_word_search.h"
 

@@ -2,7 +2,7 @@
 // the record buffer that a record read on its own fills.
 #pragma once
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/platform/platform.h"
 

@@ -1,13 +1,36 @@
-// The one way both tasks read the dictionary: files 4 to 21 in order, records 1 to the file's count.
+// The one way both tasks read the dictionary: files 4 to 21 in order, records 1 to the file's count, through
+// the checked operations on the record files.
 #pragma once
 
 #include <cstdint>
 
 #include "src/dictionary/dictionary.h"
-#include "src/dictionary/dictionary_access.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/io/channels.h"
+#include "src/io/checked_io.h"
 
 namespace slovar {
+
+// The one entry point for opening (action 1) and closing (action 2) file n; other actions and other
+// n do nothing. Checked.
+void DictionaryFileAction(Channels& io, DictionaryFiles& files, std::uint8_t action, std::uint8_t n);
+inline void OpenDictionary(Channels& io, DictionaryFiles& files, std::uint8_t n) {
+  DictionaryFileAction(io, files, kOpenAction, n);
+}
+inline void CloseDictionary(Channels& io, DictionaryFiles& files, std::uint8_t n) {
+  DictionaryFileAction(io, files, kCloseAction, n);
+}
+
+// Record k (from 1) of file n into the buffer: the position and the read each checked. Other n do
+// nothing. A walk reads a record so when a view of it shows none.
+inline void ReadWordRecord(Channels& io, DictionaryFiles& files, std::uint8_t n, std::int32_t k, RecordBuffer& record) {
+  if (!IsLengthIndex(n)) return;
+  // The position is a 32-bit unsigned byte offset, as the format has it.
+  files.Seek(n, (static_cast<std::uint32_t>(k) - 1u) * static_cast<std::uint32_t>(kRecordSize));
+  CheckedIo(io);
+  files.Read(n, record);
+  CheckedIo(io);
+}
 
 // What a task does in a walk: BeginFile(n) after file n is opened; Words(run) for records that follow each
 // other, in order, each record's word taken by RecordWord, checking whatever it writes itself; EndFile(n)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/wordgame/sub_word_candidates.h"
 
 namespace slovar {

@@ -1,6 +1,6 @@
 #include "src/wordgame/word_game.h"
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/io/checked_io.h"
 #include "src/io/printer_prompt.h"
 #include "src/wordgame/word_listing.h"

@@ -1,7 +1,7 @@
 // The printed listing of one base word.
 #pragma once
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/io/cp866_text.h"
 
 namespace slovar {

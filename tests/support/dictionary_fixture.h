@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 #include "src/platform/memory/memory_platform.h"
 
 namespace slovar {

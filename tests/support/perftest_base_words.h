@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 
 namespace slovar::perftest {
 

@@ -1,4 +1,4 @@
-#include "src/dictionary/dictionary_access.h"
+#include "src/dictionary/dictionary_walk.h"
 
 namespace slovar {
 

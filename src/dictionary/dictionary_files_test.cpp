@@ -1,4 +1,4 @@
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/dictionary/dictionary_access.h"
+#include "src/dictionary/dictionary_walk.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/program_stops.h"

@@ -1,4 +1,4 @@
-#include "src/dictionary/record_file.h"
+#include "src/dictionary/dictionary_files.h"
 
 #include <algorithm>
 
