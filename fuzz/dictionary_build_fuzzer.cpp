@@ -154,7 +154,12 @@ struct WordsOfFiles {
   std::array<std::vector<std::string>, kLongest + 1> words;
   std::uint8_t file = 0;
   void BeginFile(std::uint8_t n) { file = n; }
-  void Word(std::span<const std::uint8_t> word) { words[file].emplace_back(word.begin(), word.end()); }
+  void Words(slovar::RecordRun run) {
+    for (std::size_t i = 0; i < run.count; ++i) {
+      const std::span<const std::uint8_t> word = slovar::RecordWord(run.record(i));
+      words[file].emplace_back(word.begin(), word.end());
+    }
+  }
   void EndFile(std::uint8_t) {}
 };
 

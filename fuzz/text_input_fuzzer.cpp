@@ -116,9 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The keyboard's own source: typed lines, the break key never pressed.
     slovar::MemoryConsole console;
     const std::string typed = TypedText(console, text);
-    slovar::MemoryPrinter printer_device;
-    slovar::PrinterChannel printer(printer_device, pending);
-    slovar::KeyboardSource source(console, printer);
+    slovar::KeyboardSource source(console, pending);
     std::array<std::uint8_t, slovar::kKeyboardBufferSize> buffer{};
     slovar::TextInput input(source, buffer, pending);
     TextModel model(typed);
