@@ -31,6 +31,9 @@ FILES = {
     "usr/share/doc/slovar/copyright",
     "usr/share/doc/slovar/changelog.Debian.gz",
     "usr/share/lintian/overrides/slovar",
+    "usr/share/bash-completion/completions/slovar",
+    "usr/share/bash-completion/completions/slovar-play",
+    "usr/share/bash-completion/completions/slovar-dict",
 }
 COPYRIGHT_FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 BASE_WORD = "слон"

@@ -21,6 +21,8 @@ PROGRAMS = ("slovar", "slovar-dict", "slovar-play")
 # The launcher's parts beside the word list.
 DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash")
 MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man1/slovar-dict.1")
+# The completion under each program's name, where bash-completion looks.
+COMPLETIONS = tuple(os.path.join("share", "bash-completion", "completions", name) for name in PROGRAMS)
 
 
 def source_path(*parts):
@@ -123,6 +125,7 @@ class InstallTest(unittest.TestCase):
         expected = {os.path.join("bin", name) for name in PROGRAMS}
         expected.update(os.path.join("share", "slovar", name) for name in DATA_FILES)
         expected.update(os.path.relpath(self.installed_man_page(page), self.prefix) for page in MAN_PAGES)
+        expected.update(COMPLETIONS)
         found = {os.path.relpath(os.path.join(folder, name), self.prefix)
                  for folder, _, names in os.walk(self.prefix) for name in names}
         self.assertEqual(found, expected)
