@@ -85,44 +85,129 @@ std::filesystem::path ParseDir(Args args) {
   return dir.value_or(".");
 }
 
-std::size_t ParseLength(std::string_view value) {
-  std::size_t length = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+std::size_t ParseNumber(std::string_view value, std::string_view option) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error != std::errc() || end != value.data() + value.size()) {
-    throw UsageError("option '--min-length' needs a whole number, not " + Quoted(value));
+    throw UsageError("option " + Quoted(option) + " needs a whole number, not " + Quoted(value));
   }
-  return length;
+  return number;
 }
 
-WordQuery ParseWords(Args args) {
+// -d DIR, -f LIST and --from-charset CHARSET, of every query.
+bool SourceOption(Args args, std::size_t& at, WordSource& source) {
+  if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+    source.dir = *dir;
+  } else if (const auto list = OptionValue(args, at, "-f", "--word-list")) {
+    source.list = *list;
+  } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
+    source.charset = *charset;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CheckSource(const WordSource& source) {
+  if (!source.dir.empty() && !source.list.empty()) throw UsageError("a dictionary folder or a word list, not both");
+}
+
+// --min-length N and --max-length N.
+bool LengthOption(Args args, std::size_t& at, LengthRange& lengths) {
+  if (const auto length = OptionValue(args, at, "", "--min-length")) {
+    lengths.min = ParseNumber(*length, "--min-length");
+  } else if (const auto longest = OptionValue(args, at, "", "--max-length")) {
+    lengths.max = ParseNumber(*longest, "--max-length");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+WordQuery ParseWords(Args args, WordSource& source) {
   WordQuery query;
   ForEachArgument(
       args,
       [&](std::size_t& at) {
-        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
-          query.dir = *dir;
-        } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
-          query.min_length = ParseLength(*length);
-        } else if (args[at] == "--count") {
+        if (SourceOption(args, at, source) || LengthOption(args, at, query.lengths)) return true;
+        if (args[at] == "--count") {
           query.count = true;
+        } else if (args[at] == "--exact") {
+          query.exact = true;
+        } else if (args[at] == "--fold") {
+          query.fold = true;
         } else {
           return false;
         }
         return true;
       },
       [&](std::string_view word) { query.base_words.emplace_back(word); });
+  CheckSource(source);
   if (query.base_words.empty()) throw UsageError("no base word given");
   return query;
 }
 
-LetterQuery ParseLetters(Args args) {
+MatchQuery ParseMatch(Args args, WordSource& source) {
+  MatchQuery query;
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (SourceOption(args, at, source) || LengthOption(args, at, query.lengths)) return true;
+        if (args[at] == "--count") {
+          query.count = true;
+        } else if (args[at] == "--fold") {
+          query.fold = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&](std::string_view pattern) { query.patterns.emplace_back(pattern); });
+  CheckSource(source);
+  if (query.patterns.empty()) throw UsageError("no pattern given");
+  return query;
+}
+
+AnagramQuery ParseAnagrams(Args args, WordSource& source) {
+  AnagramQuery query;
+  ForEachArgument(
+      args,
+      [&](std::size_t& at) {
+        if (SourceOption(args, at, source)) return true;
+        if (const auto words = OptionValue(args, at, "", "--words")) {
+          query.search.max_words = ParseNumber(*words, "--words");
+          if (query.search.max_words == 0 || query.search.max_words > kMostAnagramWords) {
+            throw UsageError("option '--words' takes 1 to " + std::to_string(kMostAnagramWords) + ", not " +
+                             Quoted(*words));
+          }
+        } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
+          query.min_length = ParseNumber(*length, "--min-length");
+        } else if (const auto word = OptionValue(args, at, "", "--contains")) {
+          query.search.contains = *word;
+        } else if (const auto limit = OptionValue(args, at, "", "--limit")) {
+          query.search.limit = ParseNumber(*limit, "--limit");
+        } else if (args[at] == "--count") {
+          query.count = true;
+        } else if (args[at] == "--fold") {
+          query.fold = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&](std::string_view part) { query.phrase.emplace_back(part); });
+  CheckSource(source);
+  if (query.phrase.empty()) throw UsageError("no phrase given");
+  return query;
+}
+
+LetterQuery ParseLetters(Args args, WordSource& source) {
   LetterQuery query;
   ForEachArgument(
       args,
       [&](std::size_t& at) {
-        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
-          query.dir = *dir;
-        } else if (args[at] == "--tsv") {
+        if (SourceOption(args, at, source)) return true;
+        if (args[at] == "--tsv") {
           query.tsv = true;
         } else {
           return false;
@@ -130,6 +215,7 @@ LetterQuery ParseLetters(Args args) {
         return true;
       },
       [](std::string_view arg) { throw UsageError("unexpected argument " + Quoted(arg)); });
+  CheckSource(source);
   return query;
 }
 
@@ -153,10 +239,16 @@ CommandLine ParseCommandLine(Args args) {
     line.dir = ParseDir(rest);
   } else if (command == "words") {
     line.command = Command::kWords;
-    line.words = ParseWords(rest);
+    line.words = ParseWords(rest, line.source);
+  } else if (command == "match") {
+    line.command = Command::kMatch;
+    line.match = ParseMatch(rest, line.source);
+  } else if (command == "anagrams") {
+    line.command = Command::kAnagrams;
+    line.anagrams = ParseAnagrams(rest, line.source);
   } else if (command == "letters") {
     line.command = Command::kLetters;
-    line.letters = ParseLetters(rest);
+    line.letters = ParseLetters(rest, line.source);
   } else {
     throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
   }

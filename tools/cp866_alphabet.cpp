@@ -12,6 +12,10 @@ constexpr std::uint8_t kLowerR = 0xE0;  // р..я follow
 constexpr std::uint8_t kLowerYa = 0xEF;
 constexpr std::uint8_t kLowerYo = 0xF1;
 constexpr std::uint8_t kLowerYe = 0xA5;  // е, which ё follows in the alphabet
+constexpr std::uint8_t kUpperA = 0x80;   // А..П follow, then Р..Я
+constexpr std::uint8_t kUpperR = 0x90;
+constexpr std::uint8_t kUpperYa = 0x9F;
+constexpr std::uint8_t kUpperYo = 0xF0;
 
 // The place of each lower-case letter in the alphabet, from 1; 0 for every other byte.
 constexpr std::array<std::uint8_t, 256> MakeAlphabeticalRanks() {
@@ -40,6 +44,15 @@ std::uint8_t LowerCaseLetter(char32_t c) {
 }
 
 bool IsLowerCaseLetter(std::uint8_t cp866) { return kAlphabeticalRank[cp866] != 0; }
+
+std::uint8_t LowerCase(std::uint8_t cp866) {
+  if (cp866 >= 'A' && cp866 <= 'Z') return static_cast<std::uint8_t>(cp866 - 'A' + 'a');
+  if (cp866 >= kUpperA && cp866 < kUpperR) return static_cast<std::uint8_t>(kLowerA + (cp866 - kUpperA));
+  if (cp866 >= kUpperR && cp866 <= kUpperYa) return static_cast<std::uint8_t>(kLowerR + (cp866 - kUpperR));
+  return cp866 == kUpperYo ? kLowerYo : cp866;
+}
+
+std::uint8_t FoldedLetter(std::uint8_t cp866) { return cp866 == kLowerYo ? kLowerYe : cp866; }
 
 bool AlphabeticallyBefore(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
