@@ -57,29 +57,41 @@ AnagramSearch::AnagramSearch(std::string_view phrase, bool fold) : fold_(fold) {
     std::uint8_t& slot = slot_[static_cast<std::uint8_t>(c)];
     if (slot == 0) slot = ++slots;
   }
-  phrase_ = LettersOf(phrase);
+  LettersOf(phrase, phrase_);
   phrase_length_ = phrase.size();
 }
 
-AnagramSearch::Letters AnagramSearch::LettersOf(std::string_view word) const {
-  Letters letters{};
+bool AnagramSearch::LettersOf(std::string_view word, Letters& letters) const {
+  letters = {};
   for (const char c : word) {
     const std::uint8_t letter = static_cast<std::uint8_t>(c);
-    const std::size_t slot = slot_[fold_ ? FoldedLetter(letter) : letter] - 1u;
-    letters[slot / kCountsAWord] += std::uint64_t{1} << (slot % kCountsAWord * kCountBits);
+    const std::size_t slot = slot_[fold_ ? FoldedLetter(letter) : letter];
+    if (slot == 0) return false;
+    letters[(slot - 1) / kCountsAWord] += std::uint64_t{1} << ((slot - 1) % kCountsAWord * kCountBits);
   }
-  return letters;
+  return true;
+}
+
+void AnagramSearch::AddWord(std::string_view word) {
+  Letters letters;
+  if (!word.empty() && word.size() <= phrase_length_ && LettersOf(word, letters) && Fits(letters, phrase_)) {
+    words_.emplace_back(word);
+    prepared_ = false;
+  }
 }
 
 void AnagramSearch::Prepare() {
   if (prepared_) return;
   prepared_ = true;
+  classes_.clear();
+  class_of_.clear();
   std::sort(words_.begin(), words_.end(), AlphabeticallyBefore);
   words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
   std::unordered_map<Letters, std::uint32_t, LettersHash> found;
   std::vector<WordClass> classes;
   for (std::uint32_t k = 0; k < words_.size(); ++k) {
-    const Letters letters = LettersOf(words_[k]);
+    Letters letters;
+    LettersOf(words_[k], letters);
     const auto [at, added] = found.try_emplace(letters, static_cast<std::uint32_t>(classes.size()));
     if (added) classes.push_back({letters, words_[k].size(), {}});
     classes[at->second].words.push_back(k);
@@ -182,7 +194,8 @@ void AnagramSearch::Run(const AnagramOptions& options, Visit visit) {
   const std::string contains = Folded(options.contains, fold_);
   for (std::uint32_t k = 0; k < words_.size(); ++k) {
     if (Folded(words_[k], fold_) != contains) continue;
-    const Letters letters = LettersOf(words_[k]);
+    Letters letters;
+    LettersOf(words_[k], letters);
     contained_ = k;
     Search(Less(phrase_, letters), phrase_length_ - words_[k].size(), options.max_words - 1, chosen);
   }

@@ -29,9 +29,9 @@ class AnagramSearch {
   // `phrase`: CP866 letters, at most kMostPhraseLetters; `fold`: е and ё are one letter.
   AnagramSearch(std::string_view phrase, bool fold);
 
-  // A word that the phrase's letters spell (and only such a word); the words may come in any order, and one
-  // twice.
-  void AddWord(std::string_view word) { words_.emplace_back(word); }
+  // A word that may be part of an anagram: one that the phrase's letters do not spell is left out. The words
+  // may come in any order, and one twice.
+  void AddWord(std::string_view word);
 
   // The anagrams, each a line of its words in alphabetical order separated by one blank, the lines in
   // alphabetical order, none twice.
@@ -53,7 +53,8 @@ class AnagramSearch {
   using Anagram = std::array<std::uint32_t, kMostAnagramWords>;  // indexes into words_; the rest kNoWord
   using Visit = void (AnagramSearch::*)(const std::vector<std::uint32_t>& classes);
 
-  Letters LettersOf(std::string_view word) const;
+  // The counts of the word's letters; false when it holds one that the phrase lacks.
+  bool LettersOf(std::string_view word, Letters& letters) const;
   // Sorts and classes the words, once.
   void Prepare();
   // Every set of classes, in order of falling length, that uses `left` (`length` letters) in at most
