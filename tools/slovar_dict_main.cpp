@@ -35,7 +35,8 @@ Makes, checks and lists the dictionary of the slovar word game: the record files
 slovar.4 to slovar.21 and their index slovar.nnn.
 
 Commands:
-  words [SOURCE] [--min-length N] [--max-length N] [--exact] [--fold] [--count] WORD...
+  words [SOURCE] [--min-length N] [--max-length N] [--exact] [--fold]
+        [--count] WORD...
       For each base word, the words that the game's listing holds for it, in its
       order, one a line in the locale's charset; with several base words a line
       WORD: before each group. Capitals are taken as lower case; a ? in a base
@@ -44,17 +45,19 @@ Commands:
       the words that use every letter and blank of the base word; --fold takes
       е and ё as one letter; --count gives the number of words of each length
       and the total instead.
-  match [SOURCE] [--min-length N] [--max-length N] [--fold] [--count] PATTERN...
+  match [SOURCE] [--min-length N] [--max-length N] [--fold] [--count]
+        PATTERN...
       For each crossword pattern, the words it matches whole, by length, then
       alphabetical: ? one letter, * any run of letters (none too), [абв] one of
-      the letters listed, any other letter itself.
+      the letters listed, any other letter itself; the options as for words.
   anagrams [SOURCE] [--words N] [--min-length N] [--contains WORD] [--limit N]
            [--fold] [--count] PHRASE...
-      Every set of at most N words (default 3) of N letters or more (default 4)
-      that together use each letter of the phrase exactly once (blanks and
-      hyphens in it do not count): one a line, its words in alphabetical order,
-      the lines in alphabetical order. --contains WORD: only those that hold
-      the word; --limit N: the first N lines; --count: their number instead.
+      Every set of at most --words words (default 3), each of --min-length
+      letters or more (default 4), that together use each letter of the phrase
+      exactly once (blanks and hyphens in it do not count; a word may come
+      twice): one a line, its words in alphabetical order, the lines in
+      alphabetical order. --contains WORD: only those that hold the word;
+      --limit N: the first N lines; --count: their number instead.
   letters [SOURCE] [--tsv]
       The letter table of the game's report: the 32 letters by frequency with
       their counts and shares, then the number of words, of letters and the
@@ -75,19 +78,19 @@ Commands:
       Write every word of the dictionary in DIR as UTF-8, one a line, in the
       order of the files; `dump | build` gives the same files again.
 
-SOURCE, where words, match, anagrams and letters take the words from:
-  -d, --dictionary DIR    a dictionary folder; its files are only read
-  -f, --word-list LIST    a word list, taken as build takes it, - for standard
-                          input; nothing is written
-  --from-charset CHARSET  the charset of the word list (default: UTF-8)
-  Without -d and -f: the current folder when it holds slovar.nnn, else the
-  folder of slovar-play, ${XDG_DATA_HOME:-~/.local/share}/slovar.
-
 Options:
+  -d, --dictionary DIR    the dictionary folder that words, match, anagrams and
+                          letters read; its files are only read
+  -f, --word-list LIST    a word list that they read instead, taken as build
+                          takes it (- for standard input); nothing is written
   -o, --output DIR        the folder that build writes
-  --from-charset CHARSET  the charset of build's word lists
+  --from-charset CHARSET  the charset of build's word lists and of -f LIST
   -h, --help              show this help and stop
   --version               show the version and stop
+
+SOURCE is -d DIR or -f LIST; without either, the current folder when it holds
+slovar.nnn, else the folder where slovar-play keeps its dictionary,
+${XDG_DATA_HOME:-~/.local/share}/slovar.
 
 Exit status: 0 done, 1 failed or (words, match, anagrams) nothing found,
 2 wrong command line.
@@ -98,9 +101,9 @@ The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
 )";
 
 // What a wrong command line gets, before the pointer to --help.
-constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [--min-length N] [--max-length N] [--exact] [--fold] [--count] WORD...
-       slovar-dict match [SOURCE] [--min-length N] [--max-length N] [--fold] [--count] PATTERN...
-       slovar-dict anagrams [SOURCE] [--words N] [--min-length N] [--contains WORD] [--limit N] [--fold] [--count] PHRASE...
+constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [OPTION...] WORD...
+       slovar-dict match [SOURCE] [OPTION...] PATTERN...
+       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
        slovar-dict letters [SOURCE] [--tsv]
        slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]
        slovar-dict check [DIR]
