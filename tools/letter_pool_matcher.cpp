@@ -21,7 +21,8 @@ NibbleSet PreCheckSet(const LetterPool& pool, const std::array<std::uint8_t, 256
 
 }  // namespace
 
-LetterPoolMatcher::LetterPoolMatcher(const LetterPool& pool) : blanks_(pool.blanks) {
+LetterPoolMatcher::LetterPoolMatcher(const LetterPool& pool)
+    : size_(pool.letters.size() + pool.blanks), blanks_(pool.blanks) {
   for (int c = 0; c < 256; ++c) {
     same_[c] = pool.fold ? FoldedLetter(static_cast<std::uint8_t>(c)) : static_cast<std::uint8_t>(c);
     is_letter_[c] = IsLowerCaseLetter(static_cast<std::uint8_t>(c));

@@ -29,6 +29,7 @@ class LetterPoolMatcher {
   std::uint64_t Candidates(RecordRun run) const { return candidates_(set_, run, blanks_); }
 
   bool Accepts(std::span<const std::uint8_t> word) const {
+    if (word.size() > size_) return false;
     std::array<std::uint8_t, 256> left = held_;
     unsigned blanks = blanks_;
     for (const std::uint8_t c : word) {
@@ -48,6 +49,7 @@ class LetterPoolMatcher {
   std::array<std::uint8_t, 256> same_{};  // each byte, ё as е when folded
   std::array<std::uint8_t, 256> held_{};  // of each byte of same_, how many the pool holds
   std::array<bool, 256> is_letter_{};
+  std::size_t size_;  // letters and blanks
   unsigned blanks_;
   NibbleSet set_;
   CandidatesWithinFunction candidates_;

@@ -14,7 +14,7 @@ bool IsMark(const TypedCharacter& c, char mark) { return c.mark && c.cp866 == st
 
 WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) {
   for (int c = 0; c < 256; ++c) letters_[c] = IsLowerCaseLetter(static_cast<std::uint8_t>(c));
-  const auto add = [&](std::bitset<256>& set, std::uint8_t c) {
+  const auto add = [&](CharacterSet& set, std::uint8_t c) {
     set[c] = true;
     if (!fold) return;
     for (int other = 0; other < 256; ++other) {
@@ -28,7 +28,7 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
       longest_ = kMaxWordLength;
       continue;
     }
-    std::bitset<256> set;
+    CharacterSet set{};
     if (IsMark(pattern[at], '?')) {
       set = letters_;
     } else if (IsMark(pattern[at], '[')) {
@@ -36,7 +36,7 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
                                     [](const TypedCharacter& c) { return IsMark(c, ']'); });
       if (end == pattern.end()) throw PatternError("a '[' without its ']'");
       for (auto c = pattern.begin() + static_cast<std::ptrdiff_t>(at) + 1; c != end; ++c) add(set, c->cp866);
-      if (set.none()) throw PatternError("'[]' lists no letter");
+      if (std::find(set.begin(), set.end(), true) == set.end()) throw PatternError("'[]' lists no letter");
       at = static_cast<std::size_t>(end - pattern.begin());
     } else {
       add(set, pattern[at].cp866);
@@ -46,15 +46,19 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
     ++shortest_;
   }
   longest_ = std::max(longest_, shortest_);
+  first_.fill(true);
+  last_.fill(true);
+  if (!items_.empty() && !items_.front().any_run) first_ = sets_[items_.front().set];
+  if (!items_.empty() && !items_.back().any_run) last_ = sets_[items_.back().set];
 }
 
 std::uint64_t WordPattern::Candidates(RecordRun run) const {
-  const bool first_is_one = !items_.empty() && !items_.front().any_run;
   std::uint64_t candidates = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
     const std::uint8_t* record = run.record(i);
     const std::size_t length = std::min<std::size_t>(record[0], kMaxWordLength);
-    const bool may = length >= shortest_ && length <= longest_ && (!first_is_one || sets_[items_.front().set][record[1]]);
+    // An empty word has no first or last character to look at.
+    const bool may = length >= shortest_ && length <= longest_ && (length == 0 || (first_[record[1]] && last_[record[length]]));
     candidates |= std::uint64_t{may} << i;
   }
   return candidates;

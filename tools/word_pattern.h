@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -26,7 +25,7 @@ class WordPattern {
   // closed or is empty.
   WordPattern(const std::vector<TypedCharacter>& pattern, bool fold);
 
-  // The records whose words are of a length the pattern can have and begin as it may.
+  // The records whose words are of a length the pattern can have, and begin and end as it may.
   std::uint64_t Candidates(RecordRun run) const;
 
   bool Accepts(std::span<const std::uint8_t> word) const;
@@ -37,11 +36,16 @@ class WordPattern {
     std::size_t set;  // of one character, in sets_
   };
 
-  std::vector<std::bitset<256>> sets_;
+  using CharacterSet = std::array<bool, 256>;
+
+  std::vector<CharacterSet> sets_;
   std::vector<Item> items_;
   std::size_t shortest_ = 0;
   std::size_t longest_ = 0;
-  std::bitset<256> letters_;
+  CharacterSet letters_{};
+  // Of the first and the last character of a word, when the pattern fixes them; else every byte.
+  CharacterSet first_{};
+  CharacterSet last_{};
 };
 
 }  // namespace slovar::tool
