@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace slovar::tool {
 namespace {
@@ -112,92 +113,77 @@ void CheckSource(const WordSource& source) {
   if (!source.dir.empty() && !source.list.empty()) throw UsageError("a dictionary folder or a word list, not both");
 }
 
-// --min-length N and --max-length N.
-bool LengthOption(Args args, std::size_t& at, LengthRange& lengths) {
+bool Flag(std::string_view arg, std::string_view name, bool& flag) {
+  if (arg != name) return false;
+  flag = true;
+  return true;
+}
+
+// --min-length N, --max-length N, --count and --fold.
+bool ListingOption(Args args, std::size_t& at, ListingOptions& listing) {
   if (const auto length = OptionValue(args, at, "", "--min-length")) {
-    lengths.min = ParseNumber(*length, "--min-length");
+    listing.lengths.min = ParseNumber(*length, "--min-length");
   } else if (const auto longest = OptionValue(args, at, "", "--max-length")) {
-    lengths.max = ParseNumber(*longest, "--max-length");
+    listing.lengths.max = ParseNumber(*longest, "--max-length");
   } else {
-    return false;
+    return Flag(args[at], "--count", listing.count) || Flag(args[at], "--fold", listing.fold);
   }
   return true;
 }
 
+// The operands of a query, at least one, with its source and the options that `option(at)` knows.
+template <typename Option>
+std::vector<std::string> ParseQuery(Args args, WordSource& source, Option&& option, const char* none_given) {
+  std::vector<std::string> operands;
+  ForEachArgument(
+      args, [&](std::size_t& at) { return SourceOption(args, at, source) || option(at); },
+      [&](std::string_view operand) { operands.emplace_back(operand); });
+  CheckSource(source);
+  if (operands.empty()) throw UsageError(none_given);
+  return operands;
+}
+
 WordQuery ParseWords(Args args, WordSource& source) {
   WordQuery query;
-  ForEachArgument(
-      args,
-      [&](std::size_t& at) {
-        if (SourceOption(args, at, source) || LengthOption(args, at, query.lengths)) return true;
-        if (args[at] == "--count") {
-          query.count = true;
-        } else if (args[at] == "--exact") {
-          query.exact = true;
-        } else if (args[at] == "--fold") {
-          query.fold = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      [&](std::string_view word) { query.base_words.emplace_back(word); });
-  CheckSource(source);
-  if (query.base_words.empty()) throw UsageError("no base word given");
+  query.base_words = ParseQuery(
+      args, source,
+      [&](std::size_t& at) { return ListingOption(args, at, query.listing) || Flag(args[at], "--exact", query.exact); },
+      "no base word given");
   return query;
 }
 
 MatchQuery ParseMatch(Args args, WordSource& source) {
   MatchQuery query;
-  ForEachArgument(
-      args,
-      [&](std::size_t& at) {
-        if (SourceOption(args, at, source) || LengthOption(args, at, query.lengths)) return true;
-        if (args[at] == "--count") {
-          query.count = true;
-        } else if (args[at] == "--fold") {
-          query.fold = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      [&](std::string_view pattern) { query.patterns.emplace_back(pattern); });
-  CheckSource(source);
-  if (query.patterns.empty()) throw UsageError("no pattern given");
+  query.patterns =
+      ParseQuery(args, source, [&](std::size_t& at) { return ListingOption(args, at, query.listing); }, "no pattern given");
   return query;
+}
+
+std::size_t ParseWordCount(std::string_view value) {
+  const std::size_t words = ParseNumber(value, "--words");
+  if (words == 0 || words > kMostAnagramWords) {
+    throw UsageError("option '--words' takes 1 to " + std::to_string(kMostAnagramWords) + ", not " + Quoted(value));
+  }
+  return words;
 }
 
 AnagramQuery ParseAnagrams(Args args, WordSource& source) {
   AnagramQuery query;
-  ForEachArgument(
-      args,
-      [&](std::size_t& at) {
-        if (SourceOption(args, at, source)) return true;
-        if (const auto words = OptionValue(args, at, "", "--words")) {
-          query.search.max_words = ParseNumber(*words, "--words");
-          if (query.search.max_words == 0 || query.search.max_words > kMostAnagramWords) {
-            throw UsageError("option '--words' takes 1 to " + std::to_string(kMostAnagramWords) + ", not " +
-                             Quoted(*words));
-          }
-        } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
-          query.min_length = ParseNumber(*length, "--min-length");
-        } else if (const auto word = OptionValue(args, at, "", "--contains")) {
-          query.search.contains = *word;
-        } else if (const auto limit = OptionValue(args, at, "", "--limit")) {
-          query.search.limit = ParseNumber(*limit, "--limit");
-        } else if (args[at] == "--count") {
-          query.count = true;
-        } else if (args[at] == "--fold") {
-          query.fold = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      [&](std::string_view part) { query.phrase.emplace_back(part); });
-  CheckSource(source);
-  if (query.phrase.empty()) throw UsageError("no phrase given");
+  const auto option = [&](std::size_t& at) {
+    if (const auto words = OptionValue(args, at, "", "--words")) {
+      query.search.max_words = ParseWordCount(*words);
+    } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
+      query.min_length = ParseNumber(*length, "--min-length");
+    } else if (const auto word = OptionValue(args, at, "", "--contains")) {
+      query.search.contains = *word;
+    } else if (const auto limit = OptionValue(args, at, "", "--limit")) {
+      query.search.limit = ParseNumber(*limit, "--limit");
+    } else {
+      return Flag(args[at], "--count", query.count) || Flag(args[at], "--fold", query.fold);
+    }
+    return true;
+  };
+  query.phrase = ParseQuery(args, source, option, "no phrase given");
   return query;
 }
 

@@ -74,24 +74,24 @@ TEST(CommandLineTest, ReadsTheQueriesWithTheirOptions) {
                                     "--exact", "--fold", "кот", "--", "-x"});
   EXPECT_EQ(words.command, Command::kWords);
   EXPECT_EQ(words.source.dir, "dict");
-  EXPECT_EQ(words.words.lengths.min, 6u);
-  EXPECT_EQ(words.words.lengths.max, 8u);
-  EXPECT_TRUE(words.words.count);
+  EXPECT_EQ(words.words.listing.lengths.min, 6u);
+  EXPECT_EQ(words.words.listing.lengths.max, 8u);
+  EXPECT_TRUE(words.words.listing.count);
   EXPECT_TRUE(words.words.exact);
-  EXPECT_TRUE(words.words.fold);
+  EXPECT_TRUE(words.words.listing.fold);
   EXPECT_EQ(words.words.base_words, (std::vector<std::string>{"кот", "-x"}));
   const CommandLine plain = Parsed({"words", "кот", "слон"});
   EXPECT_EQ(plain.source.dir, "");
   EXPECT_EQ(plain.source.list, "");
-  EXPECT_EQ(plain.words.lengths.min, 0u);
-  EXPECT_TRUE(plain.words.lengths.Holds(kMaxWordLength));
-  EXPECT_FALSE(plain.words.count || plain.words.exact || plain.words.fold);
+  EXPECT_EQ(plain.words.listing.lengths.min, 0u);
+  EXPECT_TRUE(plain.words.listing.lengths.Holds(kMaxWordLength));
+  EXPECT_FALSE(plain.words.listing.count || plain.words.exact || plain.words.listing.fold);
 
   const CommandLine match = Parsed({"match", "-f", "-", "--from-charset", "KOI8-R", "--fold", "к?т*"});
   EXPECT_EQ(match.command, Command::kMatch);
   EXPECT_EQ(match.source.list, "-");
   EXPECT_EQ(match.source.charset, "KOI8-R");
-  EXPECT_TRUE(match.match.fold);
+  EXPECT_TRUE(match.match.listing.fold);
   EXPECT_EQ(match.match.patterns, (std::vector<std::string>{"к?т*"}));
 
   const CommandLine anagrams = Parsed({"anagrams", "--words", "2", "--min-length=3", "--contains", "кот", "--limit",

@@ -11,7 +11,7 @@ bool QueryMatches(const MatchQuery& query, QueriedFolder& folder, const posix::C
   std::vector<WordPattern> patterns;
   for (const std::string& typed : query.patterns) {
     try {
-      patterns.emplace_back(TypedCharacters(typed, charset), query.fold);
+      patterns.emplace_back(TypedCharacters(typed, charset), query.listing.fold);
     } catch (const PatternError& error) {
       throw PatternError("pattern '" + typed + "': " + error.what());
     }
@@ -19,10 +19,10 @@ bool QueryMatches(const MatchQuery& query, QueriedFolder& folder, const posix::C
   bool found = false;
   for (std::size_t k = 0; k < patterns.size(); ++k) {
     if (patterns.size() > 1) out << query.patterns[k] << ":\n";
-    WordLines lines(query.lengths, query.count, charset, out);
+    WordLines lines(query.listing.lengths, query.listing.count, charset, out);
     SubWordFilter filter(patterns[k], lines);
     folder.Walk(filter);
-    if (query.count) lines.WriteCounts();
+    if (query.listing.count) lines.WriteCounts();
     found = found || lines.found();
   }
   return found;

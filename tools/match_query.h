@@ -14,9 +14,7 @@
 namespace slovar::tool {
 
 struct MatchQuery {
-  LengthRange lengths;
-  bool count = false;
-  bool fold = false;
+  ListingOptions listing;
   std::vector<std::string> patterns;  // in the locale's charset
 };
 

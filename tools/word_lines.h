@@ -21,6 +21,13 @@ struct LengthRange {
   bool Holds(std::size_t length) const { return length >= min && length <= max; }
 };
 
+// What words and match share: which words, and whether their number instead.
+struct ListingOptions {
+  LengthRange lengths;  // words of other lengths are left out
+  bool count = false;   // the number of words of each length and the total, not the words
+  bool fold = false;    // е and ё are one letter
+};
+
 // The CP866 text and a line end in the locale's charset.
 void WriteLine(std::span<const std::uint8_t> cp866, const posix::Charset& charset, std::ostream& out);
 

@@ -38,13 +38,14 @@ BaseWord BaseWordOf(const std::string& typed, const posix::Charset& charset) {
 // The words of one base word: by the game's own test where the base word is one the game could take, else
 // by the pool of its letters and blanks.
 void Select(const BaseWord& base_word, const WordQuery& query, QueriedFolder& folder, WordLines& lines) {
-  if (base_word.blanks == 0 && !query.fold && !query.exact) {
+  if (base_word.blanks == 0 && !query.listing.fold && !query.exact) {
     SubWordFilter filter(base_word.letters, lines);
     folder.Walk(filter);
     return;
   }
   const std::span<const std::uint8_t> letters = base_word.letters.view();
-  const LetterPool pool{{reinterpret_cast<const char*>(letters.data()), letters.size()}, base_word.blanks, query.fold};
+  const LetterPool pool{{reinterpret_cast<const char*>(letters.data()), letters.size()}, base_word.blanks,
+                        query.listing.fold};
   SubWordFilter filter(LetterPoolMatcher(pool), lines);
   folder.Walk(filter);
 }
@@ -56,14 +57,14 @@ bool QueryWords(const WordQuery& query, QueriedFolder& folder, const posix::Char
   for (const std::string& typed : query.base_words) {
     if (query.base_words.size() > 1) out << typed << ":\n";
     const BaseWord base_word = BaseWordOf(typed, charset);
-    LengthRange lengths = query.lengths;
+    LengthRange lengths = query.listing.lengths;
     if (query.exact) {
       lengths.min = std::max(lengths.min, base_word.length());
       lengths.max = std::min(lengths.max, base_word.length());
     }
-    WordLines lines(lengths, query.count, charset, out);
+    WordLines lines(lengths, query.listing.count, charset, out);
     Select(base_word, query, folder, lines);
-    if (query.count) lines.WriteCounts();
+    if (query.listing.count) lines.WriteCounts();
     found = found || lines.found();
   }
   return found;

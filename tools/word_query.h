@@ -14,10 +14,8 @@
 namespace slovar::tool {
 
 struct WordQuery {
-  LengthRange lengths;                  // words of other lengths are left out
-  bool count = false;                   // the number of words of each length and the total, not the words
+  ListingOptions listing;
   bool exact = false;                   // only the words that use every letter and blank of the base word
-  bool fold = false;                    // е and ё are one letter
   std::vector<std::string> base_words;  // in the locale's charset
 };
 
