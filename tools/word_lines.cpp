@@ -1,6 +1,7 @@
 #include "tools/word_lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace slovar::tool {
@@ -14,8 +15,11 @@ void WriteLine(std::span<const std::uint8_t> cp866, const posix::Charset& charse
     const std::span<const std::uint8_t> piece = cp866.subspan(at, std::min(kPiece, cp866.size() - at));
     std::size_t size = 0;
     for (const std::uint8_t c : piece) {
+      // All the room a character may take, copied at once, and only its own kept: a call of memmove for
+      // each character would cost more than the rest of a query's line.
       const auto shown = charset.Encode(c);
-      size = static_cast<std::size_t>(std::copy(shown.begin(), shown.end(), line.begin() + size) - line.begin());
+      std::memcpy(line.data() + size, shown.data(), posix::Charset::kMaxEncodedSize);
+      size += shown.size();
     }
     at += piece.size();
     if (at == cp866.size()) line[size++] = '\n';
