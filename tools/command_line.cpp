@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace slovar::tool {
 namespace {
@@ -85,44 +86,114 @@ std::filesystem::path ParseDir(Args args) {
   return dir.value_or(".");
 }
 
-std::size_t ParseLength(std::string_view value) {
-  std::size_t length = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+std::size_t ParseNumber(std::string_view value, std::string_view option) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error != std::errc() || end != value.data() + value.size()) {
-    throw UsageError("option '--min-length' needs a whole number, not " + Quoted(value));
+    throw UsageError("option " + Quoted(option) + " needs a whole number, not " + Quoted(value));
   }
-  return length;
+  return number;
 }
 
-WordQuery ParseWords(Args args) {
-  WordQuery query;
+// -d DIR, -f LIST and --from-charset CHARSET, of every query.
+bool SourceOption(Args args, std::size_t& at, WordSource& source) {
+  if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
+    source.dir = *dir;
+  } else if (const auto list = OptionValue(args, at, "-f", "--word-list")) {
+    source.list = *list;
+  } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
+    source.charset = *charset;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CheckSource(const WordSource& source) {
+  if (!source.dir.empty() && !source.list.empty()) throw UsageError("a dictionary folder or a word list, not both");
+}
+
+bool Flag(std::string_view arg, std::string_view name, bool& flag) {
+  if (arg != name) return false;
+  flag = true;
+  return true;
+}
+
+// --min-length N, --max-length N, --count and --fold.
+bool ListingOption(Args args, std::size_t& at, ListingOptions& listing) {
+  if (const auto length = OptionValue(args, at, "", "--min-length")) {
+    listing.lengths.min = ParseNumber(*length, "--min-length");
+  } else if (const auto longest = OptionValue(args, at, "", "--max-length")) {
+    listing.lengths.max = ParseNumber(*longest, "--max-length");
+  } else {
+    return Flag(args[at], "--count", listing.count) || Flag(args[at], "--fold", listing.fold);
+  }
+  return true;
+}
+
+// The operands of a query, at least one, with its source and the options that `option(at)` knows.
+template <typename Option>
+std::vector<std::string> ParseQuery(Args args, WordSource& source, Option&& option, const char* none_given) {
+  std::vector<std::string> operands;
   ForEachArgument(
-      args,
-      [&](std::size_t& at) {
-        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
-          query.dir = *dir;
-        } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
-          query.min_length = ParseLength(*length);
-        } else if (args[at] == "--count") {
-          query.count = true;
-        } else {
-          return false;
-        }
-        return true;
-      },
-      [&](std::string_view word) { query.base_words.emplace_back(word); });
-  if (query.base_words.empty()) throw UsageError("no base word given");
+      args, [&](std::size_t& at) { return SourceOption(args, at, source) || option(at); },
+      [&](std::string_view operand) { operands.emplace_back(operand); });
+  CheckSource(source);
+  if (operands.empty()) throw UsageError(none_given);
+  return operands;
+}
+
+WordQuery ParseWords(Args args, WordSource& source) {
+  WordQuery query;
+  query.base_words = ParseQuery(
+      args, source,
+      [&](std::size_t& at) { return ListingOption(args, at, query.listing) || Flag(args[at], "--exact", query.exact); },
+      "no base word given");
   return query;
 }
 
-LetterQuery ParseLetters(Args args) {
+MatchQuery ParseMatch(Args args, WordSource& source) {
+  MatchQuery query;
+  query.patterns =
+      ParseQuery(args, source, [&](std::size_t& at) { return ListingOption(args, at, query.listing); }, "no pattern given");
+  return query;
+}
+
+std::size_t ParseWordCount(std::string_view value) {
+  const std::size_t words = ParseNumber(value, "--words");
+  if (words == 0 || words > kMostAnagramWords) {
+    throw UsageError("option '--words' takes 1 to " + std::to_string(kMostAnagramWords) + ", not " + Quoted(value));
+  }
+  return words;
+}
+
+AnagramQuery ParseAnagrams(Args args, WordSource& source) {
+  AnagramQuery query;
+  const auto option = [&](std::size_t& at) {
+    if (const auto words = OptionValue(args, at, "", "--words")) {
+      query.search.max_words = ParseWordCount(*words);
+    } else if (const auto length = OptionValue(args, at, "", "--min-length")) {
+      query.min_length = ParseNumber(*length, "--min-length");
+    } else if (const auto word = OptionValue(args, at, "", "--contains")) {
+      query.search.contains = *word;
+    } else if (const auto limit = OptionValue(args, at, "", "--limit")) {
+      query.search.limit = ParseNumber(*limit, "--limit");
+    } else {
+      return Flag(args[at], "--count", query.count) || Flag(args[at], "--fold", query.fold);
+    }
+    return true;
+  };
+  query.phrase = ParseQuery(args, source, option, "no phrase given");
+  return query;
+}
+
+LetterQuery ParseLetters(Args args, WordSource& source) {
   LetterQuery query;
   ForEachArgument(
       args,
       [&](std::size_t& at) {
-        if (const auto dir = OptionValue(args, at, "-d", "--dictionary")) {
-          query.dir = *dir;
-        } else if (args[at] == "--tsv") {
+        if (SourceOption(args, at, source)) return true;
+        if (args[at] == "--tsv") {
           query.tsv = true;
         } else {
           return false;
@@ -130,6 +201,7 @@ LetterQuery ParseLetters(Args args) {
         return true;
       },
       [](std::string_view arg) { throw UsageError("unexpected argument " + Quoted(arg)); });
+  CheckSource(source);
   return query;
 }
 
@@ -153,10 +225,16 @@ CommandLine ParseCommandLine(Args args) {
     line.dir = ParseDir(rest);
   } else if (command == "words") {
     line.command = Command::kWords;
-    line.words = ParseWords(rest);
+    line.words = ParseWords(rest, line.source);
+  } else if (command == "match") {
+    line.command = Command::kMatch;
+    line.match = ParseMatch(rest, line.source);
+  } else if (command == "anagrams") {
+    line.command = Command::kAnagrams;
+    line.anagrams = ParseAnagrams(rest, line.source);
   } else if (command == "letters") {
     line.command = Command::kLetters;
-    line.letters = ParseLetters(rest);
+    line.letters = ParseLetters(rest, line.source);
   } else {
     throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
   }

@@ -6,19 +6,25 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "tools/anagram_query.h"
 #include "tools/dictionary_build.h"
 #include "tools/letter_query.h"
+#include "tools/match_query.h"
 #include "tools/word_query.h"
+#include "tools/word_source.h"
 
 namespace slovar::tool {
 
-enum class Command { kHelp, kVersion, kBuild, kCheck, kDump, kWords, kLetters };
+enum class Command { kHelp, kVersion, kBuild, kCheck, kDump, kWords, kMatch, kAnagrams, kLetters };
 
 struct CommandLine {
   Command command = Command::kHelp;
   BuildOptions build;               // for kBuild
   std::filesystem::path dir = ".";  // for kCheck and kDump
+  WordSource source;                // for kWords, kMatch, kAnagrams and kLetters
   WordQuery words;                  // for kWords
+  MatchQuery match;                 // for kMatch
+  AnagramQuery anagrams;            // for kAnagrams
   LetterQuery letters;              // for kLetters (its bar_columns not read here)
 };
 

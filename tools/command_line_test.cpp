@@ -70,20 +70,46 @@ TEST(CommandLineTest, ReadsCheckAndDumpWithTheirFolder) {
 }
 
 TEST(CommandLineTest, ReadsTheQueriesWithTheirOptions) {
-  const CommandLine words = Parsed({"words", "-d", "dict", "--min-length", "6", "--count", "кот", "--", "-x"});
+  const CommandLine words = Parsed({"words", "-d", "dict", "--min-length", "6", "--max-length=8", "--count",
+                                    "--exact", "--fold", "кот", "--", "-x"});
   EXPECT_EQ(words.command, Command::kWords);
-  EXPECT_EQ(words.words.dir, "dict");
-  EXPECT_EQ(words.words.min_length, 6u);
-  EXPECT_TRUE(words.words.count);
+  EXPECT_EQ(words.source.dir, "dict");
+  EXPECT_EQ(words.words.listing.lengths.min, 6u);
+  EXPECT_EQ(words.words.listing.lengths.max, 8u);
+  EXPECT_TRUE(words.words.listing.count);
+  EXPECT_TRUE(words.words.exact);
+  EXPECT_TRUE(words.words.listing.fold);
   EXPECT_EQ(words.words.base_words, (std::vector<std::string>{"кот", "-x"}));
   const CommandLine plain = Parsed({"words", "кот", "слон"});
-  EXPECT_EQ(plain.words.dir, ".");
-  EXPECT_EQ(plain.words.min_length, 0u);
-  EXPECT_FALSE(plain.words.count);
+  EXPECT_EQ(plain.source.dir, "");
+  EXPECT_EQ(plain.source.list, "");
+  EXPECT_EQ(plain.words.listing.lengths.min, 0u);
+  EXPECT_TRUE(plain.words.listing.lengths.Holds(kMaxWordLength));
+  EXPECT_FALSE(plain.words.listing.count || plain.words.exact || plain.words.listing.fold);
+
+  const CommandLine match = Parsed({"match", "-f", "-", "--from-charset", "KOI8-R", "--fold", "к?т*"});
+  EXPECT_EQ(match.command, Command::kMatch);
+  EXPECT_EQ(match.source.list, "-");
+  EXPECT_EQ(match.source.charset, "KOI8-R");
+  EXPECT_TRUE(match.match.listing.fold);
+  EXPECT_EQ(match.match.patterns, (std::vector<std::string>{"к?т*"}));
+
+  const CommandLine anagrams = Parsed({"anagrams", "--words", "2", "--min-length=3", "--contains", "кот", "--limit",
+                                       "10", "--count", "ток", "кот"});
+  EXPECT_EQ(anagrams.command, Command::kAnagrams);
+  EXPECT_EQ(anagrams.anagrams.search.max_words, 2u);
+  EXPECT_EQ(anagrams.anagrams.min_length, 3u);
+  EXPECT_EQ(anagrams.anagrams.search.contains, "кот");
+  EXPECT_EQ(anagrams.anagrams.search.limit, 10u);
+  EXPECT_TRUE(anagrams.anagrams.count);
+  EXPECT_EQ(anagrams.anagrams.phrase, (std::vector<std::string>{"ток", "кот"}));
+  const CommandLine phrase = Parsed({"anagrams", "кот"});
+  EXPECT_EQ(phrase.anagrams.search.max_words, 3u);
+  EXPECT_EQ(phrase.anagrams.min_length, 4u);
 
   const CommandLine letters = Parsed({"letters", "--dictionary=dict", "--tsv"});
   EXPECT_EQ(letters.command, Command::kLetters);
-  EXPECT_EQ(letters.letters.dir, "dict");
+  EXPECT_EQ(letters.source.dir, "dict");
   EXPECT_TRUE(letters.letters.tsv);
   EXPECT_FALSE(Parsed({"letters"}).letters.tsv);
 }
@@ -121,6 +147,14 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
       {{"words", "--min-length", "six", "a"}, "option '--min-length' needs a whole number, not 'six'"},
       {{"words", "--min-length=-1", "a"}, "option '--min-length' needs a whole number, not '-1'"},
       {{"words", "--tsv", "a"}, "unknown option '--tsv'"},
+      {{"words", "--max-length", "x", "a"}, "option '--max-length' needs a whole number, not 'x'"},
+      {{"words", "-d", "x", "-f", "y", "a"}, "a dictionary folder or a word list, not both"},
+      {{"match"}, "no pattern given"},
+      {{"match", "--exact", "a"}, "unknown option '--exact'"},
+      {{"anagrams"}, "no phrase given"},
+      {{"anagrams", "--words", "0", "a"}, "option '--words' takes 1 to 8, not '0'"},
+      {{"anagrams", "--words", "9", "a"}, "option '--words' takes 1 to 8, not '9'"},
+      {{"anagrams", "--limit", "many", "a"}, "option '--limit' needs a whole number, not 'many'"},
       {{"letters", "x"}, "unexpected argument 'x'"},
       {{"letters", "--count"}, "unknown option '--count'"},
   };

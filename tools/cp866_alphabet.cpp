@@ -14,6 +14,10 @@ using cp866::kLowerR;
 using cp866::kLowerYa;
 using cp866::kLowerYe;
 using cp866::kLowerYo;
+using cp866::kCapitalA;
+using cp866::kCapitalR;
+using cp866::kCapitalYa;
+using cp866::kCapitalYo;
 
 // The place of each lower-case letter in the alphabet, from 1; 0 for every other byte.
 constexpr std::array<std::uint8_t, 256> MakeAlphabeticalRanks() {
@@ -41,6 +45,15 @@ std::uint8_t LowerCaseLetter(char32_t c) {
 }
 
 bool IsLowerCaseLetter(std::uint8_t cp866) { return kAlphabeticalRank[cp866] != 0; }
+
+std::uint8_t LowerCase(std::uint8_t c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<std::uint8_t>(c - 'A' + 'a');
+  if (c >= kCapitalA && c < kCapitalR) return static_cast<std::uint8_t>(kLowerA + (c - kCapitalA));
+  if (c >= kCapitalR && c <= kCapitalYa) return static_cast<std::uint8_t>(kLowerR + (c - kCapitalR));
+  return c == kCapitalYo ? kLowerYo : c;
+}
+
+std::uint8_t FoldedLetter(std::uint8_t c) { return c == kLowerYo ? kLowerYe : c; }
 
 bool AlphabeticallyBefore(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

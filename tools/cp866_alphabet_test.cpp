@@ -41,6 +41,20 @@ TEST(Cp866AlphabetTest, KnowsExactlyTheLowerCaseCodesAsLetters) {
   }
 }
 
+TEST(Cp866AlphabetTest, TakesCapitalsAsLowerCaseAndYoAsYeWhenFolded) {
+  // CP866 capitals: А..П 80..8F, Р..Я 90..9F, Ё F0.
+  constexpr std::uint8_t kCapitals[] = {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0xF0, 0x86, 0x87, 0x88, 0x89,
+                                        0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x91, 0x92, 0x93, 0x94,
+                                        0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F};
+  for (int i = 0; i < kLetters; ++i) {
+    EXPECT_EQ(LowerCase(kCapitals[i]), kCodes[i]) << "capital " << i;
+    EXPECT_EQ(LowerCase(kCodes[i]), kCodes[i]) << "letter " << i;
+    EXPECT_EQ(FoldedLetter(kCodes[i]), kCodes[i] == 0xF1 ? 0xA5 : kCodes[i]) << "letter " << i;
+  }
+  EXPECT_EQ(LowerCase('Q'), 'q');
+  for (const std::uint8_t other : {0x30, 0x3F, 0x0D, 0xB0, 0xF2, 0xFF}) EXPECT_EQ(LowerCase(other), other);
+}
+
 TEST(Cp866AlphabetTest, SortsTheLettersAlphabeticallyWithYoAfterYe) {
   std::vector<std::string> words;
   for (std::uint8_t code : kCodes) words.emplace_back(1, static_cast<char>(code));

@@ -86,11 +86,10 @@ class WordListReading {
 
 }  // namespace
 
-BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn) {
-  WordListReading reading(options.charset, warn);
-  const std::vector<std::string> inputs =
-      options.inputs.empty() ? std::vector<std::string>{kStandardInput} : options.inputs;
-  for (const std::string& input : inputs) {
+WordLists ReadWordLists(const std::string& charset, const std::vector<std::string>& inputs,
+                        std::FILE* standard_input, const Warn& warn) {
+  WordListReading reading(charset, warn);
+  for (const std::string& input : inputs.empty() ? std::vector<std::string>{kStandardInput} : inputs) {
     if (input == kStandardInput) {
       reading.Read(standard_input, kStandardInputName);
     } else {
@@ -99,17 +98,22 @@ BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_in
   }
   reading.WarnOfTheRest();
 
-  BuildSummary& summary = reading.summary();
-  DictionaryWords& words = reading.words();
-  summary.duplicates = words.SortAndDropDuplicates();
-  summary.words = words.Total();
+  WordLists lists{std::move(reading.words()), reading.summary()};
+  lists.summary.duplicates = lists.words.SortAndDropDuplicates();
+  lists.summary.words = lists.words.Total();
+  return lists;
+}
+
+BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn) {
+  WordLists lists = ReadWordLists(options.charset, options.inputs, standard_input, warn);
+  BuildSummary& summary = lists.summary;
   if (summary.words == 0) {
     throw std::runtime_error("no word of " + std::to_string(kFirstLengthIndex) + " to " +
                              std::to_string(kLastLengthIndex) + " Russian letters in the input; nothing written");
   }
-  WriteDictionary(words, options.output_dir);
+  WriteDictionary(lists.words, options.output_dir);
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
-    summary.words_of_length[n] = words.OfLength(n).size();
+    summary.words_of_length[n] = lists.words.OfLength(n).size();
   }
   return summary;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/dictionary_words.h"
 #include "tools/word_list.h"
 
 namespace slovar::tool {
@@ -36,6 +37,18 @@ struct BuildSummary {
 // Takes each warning: "FILE:LINE: what was skipped", how many more were not shown, or that most lines
 // are not valid in the charset.
 using Warn = std::function<void(const std::string& warning)>;
+
+struct WordLists {
+  DictionaryWords words;  // sorted, repeated words dropped
+  BuildSummary summary;   // without the words of each length
+};
+
+// Reads word lists in `charset` (standard input for kStandardInput and for no input at all) as build
+// takes them, warning of the first skipped lines. Throws std::runtime_error when an input cannot be read
+// or memory runs out while reading (naming the file and line); std::invalid_argument for a charset that
+// word lists cannot be in.
+WordLists ReadWordLists(const std::string& charset, const std::vector<std::string>& inputs,
+                        std::FILE* standard_input, const Warn& warn);
 
 // Reads the word lists of `options` and writes their words as the dictionary in its output folder,
 // warning of the first skipped lines. Throws std::runtime_error when an input cannot be read, when memory

@@ -97,8 +97,7 @@ void WriteTable(const Figures& figures, int bar_columns, const posix::Charset& c
 
 }  // namespace
 
-void QueryLetters(const LetterQuery& query, const posix::Charset& charset, std::ostream& out) {
-  QueriedFolder folder(query.dir);
+void QueryLetters(const LetterQuery& query, QueriedFolder& folder, const posix::Charset& charset, std::ostream& out) {
   const Figures figures = FiguresOf(folder);
   if (query.tsv) {
     WriteTsv(figures, charset, out);

@@ -2,21 +2,20 @@
 // each letter on a terminal, or as tab-separated lines for other programs.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 
 #include "src/platform/posix/charset.h"
+#include "tools/queried_folder.h"
 
 namespace slovar::tool {
 
 struct LetterQuery {
-  std::filesystem::path dir = ".";
   bool tsv = false;
   // The terminal's width when the table goes to one, which gets the bars; 0 for none.
   int bar_columns = 0;
 };
 
 // Throws QueryError when the dictionary cannot be read or holds no letters.
-void QueryLetters(const LetterQuery& query, const posix::Charset& charset, std::ostream& out);
+void QueryLetters(const LetterQuery& query, QueriedFolder& folder, const posix::Charset& charset, std::ostream& out);
 
 }  // namespace slovar::tool

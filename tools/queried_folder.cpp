@@ -1,5 +1,8 @@
 #include "tools/queried_folder.h"
 
+#include "tools/word_count_index.h"
+#include "tools/word_record.h"
+
 namespace slovar::tool {
 namespace {
 
@@ -32,14 +35,30 @@ IoError FolderFiles::Open(const char* name, OpenMode, FileHandle& handle) {
   return files_.Open(last_file_.c_str(), OpenMode::kReadOnly, handle);
 }
 
-QueriedFolder::QueriedFolder(const std::filesystem::path& dir) : dir_(dir), files_(dir) {
+QueriedFolder::QueriedFolder(const std::filesystem::path& dir) : dir_(dir), folder_files_(dir), files_(folder_files_) {
+  Guarded([this] { LoadWordCounts(io_, dictionary_.word_count_file, dictionary_.word_counts); });
+}
+
+QueriedFolder::QueriedFolder(const DictionaryWords& words) : folder_files_(""), files_(list_files_) {
+  WordCounts counts{};
+  for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
+    const std::vector<std::string>& of_length = words.OfLength(n);
+    std::string records(of_length.size() * kRecordSize, '\0');
+    for (std::size_t k = 0; k < of_length.size(); ++k) {
+      EncodeRecord(of_length[k], RecordBytes(records.data() + k * kRecordSize, kRecordSize));
+    }
+    list_files_.Put(DictionaryFileName(n).data(), std::move(records));
+    counts[n] = static_cast<std::uint32_t>(of_length.size());
+  }
+  list_files_.Put(kWordCountFileName, FormatWordCounts(counts));
   Guarded([this] { LoadWordCounts(io_, dictionary_.word_count_file, dictionary_.word_counts); });
 }
 
 std::string QueriedFolder::Describe(IoError error) const {
   if (error == kErrorDivisionByZero)
-    return dir_.string() + ": the dictionary holds no letters, or its counts add up to 0";
-  return files_.last_file().string() + ": " + Reason(error);
+    return (dir_.empty() ? std::string("the word list") : dir_.string()) +
+           ": the dictionary holds no letters, or its counts add up to 0";
+  return folder_files_.last_file().string() + ": " + Reason(error);
 }
 
 }  // namespace slovar::tool

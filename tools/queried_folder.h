@@ -1,6 +1,7 @@
 // A dictionary folder read by the game's own code, for the queries: the index loaded and the record files
 // walked exactly as the game loads and walks them, but every file opened read-only, so that a dictionary
-// the user may not write answers too. A stop of that code is thrown as a QueryError naming the file.
+// the user may not write answers too. A stop of that code is thrown as a QueryError naming the file. The
+// words of a word list are walked the same way, as the files that build would write, kept in memory.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include "src/dictionary/word_count_file.h"
 #include "src/io/channels.h"
 #include "src/io/checked_io.h"
+#include "src/platform/memory/memory_platform.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/files.h"
+#include "tools/dictionary_words.h"
 
 namespace slovar::tool {
 
@@ -75,6 +78,8 @@ class QueriedFolder {
  public:
   // Loads the index.
   explicit QueriedFolder(const std::filesystem::path& dir);
+  // The words of a list, as the files of a folder they were built into.
+  explicit QueriedFolder(const DictionaryWords& words);
 
   // One walk of the game's over the record files.
   template <WalkTask Task>
@@ -100,7 +105,9 @@ class QueriedFolder {
   std::string Describe(IoError error) const;
 
   std::filesystem::path dir_;
-  FolderFiles files_;
+  FolderFiles folder_files_;
+  MemoryFileSystem list_files_;
+  FileSystem& files_;
   NoConsole console_;
   NoPrinter printer_;
   Channels io_{console_, printer_};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <string_view>
@@ -18,7 +19,9 @@
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
 #include "tools/letter_query.h"
+#include "tools/word_pattern.h"
 #include "tools/word_query.h"
+#include "tools/word_source.h"
 
 namespace {
 
@@ -32,12 +35,30 @@ Makes, checks and lists the dictionary of the slovar word game: the record files
 slovar.4 to slovar.21 and their index slovar.nnn.
 
 Commands:
-  words [-d DIR] [--min-length N] [--count] WORD...
+  words [SOURCE] [--min-length N] [--max-length N] [--exact] [--fold]
+        [--count] WORD...
       For each base word, the words that the game's listing holds for it, in its
       order, one a line in the locale's charset; with several base words a line
-      WORD: before each group. --min-length N keeps words of N letters or more,
-      --count gives the number of words of each length and the total instead.
-  letters [-d DIR] [--tsv]
+      WORD: before each group. Capitals are taken as lower case; a ? in a base
+      word is a blank that stands for any one letter. --min-length N and
+      --max-length N keep words of N letters or more, or at most; --exact keeps
+      the words that use every letter and blank of the base word; --fold takes
+      е and ё as one letter; --count gives the number of words of each length
+      and the total instead.
+  match [SOURCE] [--min-length N] [--max-length N] [--fold] [--count]
+        PATTERN...
+      For each crossword pattern, the words it matches whole, by length, then
+      alphabetical: ? one letter, * any run of letters (none too), [абв] one of
+      the letters listed, any other letter itself; the options as for words.
+  anagrams [SOURCE] [--words N] [--min-length N] [--contains WORD] [--limit N]
+           [--fold] [--count] PHRASE...
+      Every set of at most --words words (default 3), each of --min-length
+      letters or more (default 4), that together use each letter of the phrase
+      exactly once (blanks and hyphens in it do not count; a word may come
+      twice): one a line, its words in alphabetical order, the lines in
+      alphabetical order. --contains WORD: only those that hold the word;
+      --limit N: the first N lines; --count: their number instead.
+  letters [SOURCE] [--tsv]
       The letter table of the game's report: the 32 letters by frequency with
       their counts and shares, then the number of words, of letters and the
       average length; a bar for each letter on a terminal. --tsv: lines of
@@ -58,14 +79,21 @@ Commands:
       order of the files; `dump | build` gives the same files again.
 
 Options:
-  -d, --dictionary DIR    the folder that words and letters read (default: the
-                          current folder); its files are only read
+  -d, --dictionary DIR    the dictionary folder that words, match, anagrams and
+                          letters read; its files are only read
+  -f, --word-list LIST    a word list that they read instead, taken as build
+                          takes it (- for standard input); nothing is written
   -o, --output DIR        the folder that build writes
-  --from-charset CHARSET  the charset of build's word lists
+  --from-charset CHARSET  the charset of build's word lists and of -f LIST
   -h, --help              show this help and stop
   --version               show the version and stop
 
-Exit status: 0 done, 1 failed, 2 wrong command line.
+SOURCE is -d DIR or -f LIST; without either, the current folder when it holds
+slovar.nnn, else the folder where slovar-play keeps its dictionary,
+${XDG_DATA_HOME:-~/.local/share}/slovar.
+
+Exit status: 0 done, 1 failed or (words, match, anagrams) nothing found,
+2 wrong command line.
 
 The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
   unmunch /usr/share/hunspell/ru_RU.dic /usr/share/hunspell/ru_RU.aff 2>/dev/null |
@@ -73,8 +101,10 @@ The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
 )";
 
 // What a wrong command line gets, before the pointer to --help.
-constexpr char kShortUsage[] = R"(Usage: slovar-dict words [-d DIR] [--min-length N] [--count] WORD...
-       slovar-dict letters [-d DIR] [--tsv]
+constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [OPTION...] WORD...
+       slovar-dict match [SOURCE] [OPTION...] PATTERN...
+       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
+       slovar-dict letters [SOURCE] [--tsv]
        slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
@@ -90,6 +120,12 @@ int TerminalColumns() {
 
 void PrintError(std::string_view message) { std::cerr << kProgramName << ": " << message << '\n'; }
 
+int WrongUsage(std::string_view message) {
+  PrintError(message);
+  std::cerr << kShortUsage << "Try '" << kProgramName << " --help' for more information.\n";
+  return kUsageError;
+}
+
 int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
   const auto summary = slovar::tool::BuildDictionary(
       options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); });
@@ -100,6 +136,15 @@ int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
 int Check(const std::filesystem::path& dir, std::ostream& out) {
   return slovar::tool::PrintCheckReport(slovar::tool::CheckDictionary(dir), dir, out) ? kSuccess : kFailure;
 }
+
+// The words a query reads, with the warnings of a word list as build gives them.
+std::unique_ptr<slovar::tool::QueriedFolder> Source(const slovar::tool::CommandLine& line) {
+  return slovar::tool::OpenWordSource(line.source, stdin,
+                                      [](const std::string& warning) { PrintError("warning: " + warning); });
+}
+
+// A query that finds nothing exits as grep does.
+int Found(bool found) { return found ? kSuccess : kFailure; }
 
 int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
   switch (line.command) {
@@ -117,12 +162,16 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
       slovar::tool::DumpDictionary(line.dir, out);
       return kSuccess;
     case slovar::tool::Command::kWords:
-      slovar::tool::QueryWords(line.words, slovar::posix::Charset::ForLocale(), out);
-      return kSuccess;
+      return Found(slovar::tool::QueryWords(line.words, *Source(line), slovar::posix::Charset::ForLocale(), out));
+    case slovar::tool::Command::kMatch:
+      return Found(slovar::tool::QueryMatches(line.match, *Source(line), slovar::posix::Charset::ForLocale(), out));
+    case slovar::tool::Command::kAnagrams:
+      return Found(
+          slovar::tool::QueryAnagrams(line.anagrams, *Source(line), slovar::posix::Charset::ForLocale(), out));
     case slovar::tool::Command::kLetters: {
       slovar::tool::LetterQuery query = line.letters;
       query.bar_columns = TerminalColumns();
-      slovar::tool::QueryLetters(query, slovar::posix::Charset::ForLocale(), out);
+      slovar::tool::QueryLetters(query, *Source(line), slovar::posix::Charset::ForLocale(), out);
       return kSuccess;
     }
   }
@@ -142,9 +191,11 @@ int main(int argc, char** argv) {
     out.flush();
     return status;
   } catch (const slovar::tool::UsageError& error) {
-    PrintError(error.what());
-    std::cerr << kShortUsage << "Try '" << kProgramName << " --help' for more information.\n";
-    return kUsageError;
+    return WrongUsage(error.what());
+  } catch (const slovar::tool::PatternError& error) {
+    return WrongUsage(error.what());
+  } catch (const slovar::tool::PhraseError& error) {
+    return WrongUsage(error.what());
   } catch (const std::ios_base::failure&) {
     PrintError("standard output: " + std::generic_category().message(standard_output.error()));
     return kFailure;

@@ -1,24 +1,25 @@
 // slovar-dict words: for each base word, the words the game's listing holds, one a line in the locale's
-// charset, or their number for each length.
+// charset, or their number for each length; a base word may hold blanks ('?'), each of which stands for
+// any one letter.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "src/platform/posix/charset.h"
+#include "tools/queried_folder.h"
+#include "tools/word_lines.h"
 
 namespace slovar::tool {
 
 struct WordQuery {
-  std::filesystem::path dir = ".";
-  std::size_t min_length = 0;           // words shorter than this are left out
-  bool count = false;                   // the number of words of each length and the total, not the words
+  ListingOptions listing;
+  bool exact = false;                   // only the words that use every letter and blank of the base word
   std::vector<std::string> base_words;  // in the locale's charset
 };
 
-// Throws QueryError when the dictionary cannot be read.
-void QueryWords(const WordQuery& query, const posix::Charset& charset, std::ostream& out);
+// Whether any word was found. Throws QueryError when the dictionary cannot be read.
+bool QueryWords(const WordQuery& query, QueriedFolder& folder, const posix::Charset& charset, std::ostream& out);
 
 }  // namespace slovar::tool

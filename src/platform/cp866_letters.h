@@ -6,7 +6,8 @@
 
 namespace slovar::cp866 {
 
-inline constexpr std::uint8_t kCapitalA = 0x80;  // А..Я follow
+inline constexpr std::uint8_t kCapitalA = 0x80;  // А..П follow, then Р..Я
+inline constexpr std::uint8_t kCapitalR = 0x90;
 inline constexpr std::uint8_t kCapitalYa = 0x9F;
 inline constexpr std::uint8_t kLowerA = 0xA0;  // а..п follow
 inline constexpr std::uint8_t kLowerYe = 0xA5;  // е, which ё follows in the alphabet

@@ -22,18 +22,24 @@ NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word) {
   return set;
 }
 
-std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run) {
+std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run) { return CandidatesWithinByByte(set, run, 0); }
+
+CandidatesFunction CandidatesFor(const NibbleSet& set) {
+  return set.usable && HasVectorCandidates() ? CandidatesByVector : CandidatesByByte;
+}
+
+std::uint64_t CandidatesWithinByByte(const NibbleSet& set, RecordRun run, unsigned outside) {
   std::uint64_t candidates = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
-    bool inside = true;
-    for (const std::uint8_t c : RecordWord(run.record(i))) inside &= set.holds[c];
-    candidates |= std::uint64_t{inside} << i;
+    unsigned foreign = 0;
+    for (const std::uint8_t c : RecordWord(run.record(i))) foreign += set.holds[c] ? 0 : 1;
+    candidates |= std::uint64_t{foreign <= outside} << i;
   }
   return candidates;
 }
 
-CandidatesFunction CandidatesFor(const NibbleSet& set) {
-  return set.usable && HasVectorCandidates() ? CandidatesByVector : CandidatesByByte;
+CandidatesWithinFunction CandidatesWithinFor(const NibbleSet& set) {
+  return set.usable && HasVectorCandidates() ? CandidatesWithinByVector : CandidatesWithinByByte;
 }
 
 }  // namespace slovar

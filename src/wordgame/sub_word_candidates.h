@@ -39,4 +39,13 @@ using CandidatesFunction = std::uint64_t (*)(const NibbleSet&, RecordRun);
 // The fastest form this processor has for the set.
 CandidatesFunction CandidatesFor(const NibbleSet& set);
 
+// Bit i set when the word of record i holds at most `outside` characters that are not in the set: the
+// pre-check of a base word with blanks, each of which may stand for one of them. The same two ways.
+std::uint64_t CandidatesWithinByByte(const NibbleSet& set, RecordRun run, unsigned outside);
+std::uint64_t CandidatesWithinByVector(const NibbleSet& set, RecordRun run, unsigned outside);
+
+using CandidatesWithinFunction = std::uint64_t (*)(const NibbleSet&, RecordRun, unsigned);
+
+CandidatesWithinFunction CandidatesWithinFor(const NibbleSet& set);
+
 }  // namespace slovar

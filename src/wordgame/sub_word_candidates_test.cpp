@@ -96,5 +96,33 @@ TEST(SubWordCandidates, NeverDropAWordTheBaseWordSpellsAndAgreeWithEachOther) {
   EXPECT_GT(dropped, 10000);
 }
 
+TEST(SubWordCandidates, WithinKeepsExactlyTheWordsOfSoManyOutsideCharactersBothWays) {
+  const std::string alphabet = "0\r" + ToCp866("абвгдежзийклмнопрстуфхцчшщъыьэюяёЁ");
+  std::mt19937 random(2112);
+  int kept_with_outside = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string base;
+    for (std::size_t i = random() % (kMaxWordLength + 1); i > 0; --i) base += alphabet[random() % alphabet.size()];
+    const NibbleSet set = CharacterSetOf(AsBytes(base));
+    const unsigned outside = random() % 4;
+    const std::size_t count = 1 + random() % 64;
+    const std::string records = RandomRecords(random, alphabet, count);
+    const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), count};
+
+    const std::uint64_t by_byte = CandidatesWithinByByte(set, run, outside);
+    if (set.usable && HasVectorCandidates()) {
+      ASSERT_EQ(CandidatesWithinByVector(set, run, outside), by_byte) << "base " << base;
+    }
+    ASSERT_EQ(count == 64 ? 0 : by_byte >> count, 0u);
+    for (std::size_t i = 0; i < count; ++i) {
+      unsigned foreign = 0;
+      for (const std::uint8_t c : RecordWord(run.record(i))) foreign += set.holds[c] ? 0 : 1;
+      ASSERT_EQ((by_byte >> i & 1) != 0, foreign <= outside) << "base " << base << ", record " << i;
+      kept_with_outside += foreign > 0 && foreign <= outside ? 1 : 0;
+    }
+  }
+  EXPECT_GT(kept_with_outside, 100);
+}
+
 }  // namespace
 }  // namespace slovar

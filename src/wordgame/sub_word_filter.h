@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "src/dictionary/dictionary_files.h"
 #include "src/wordgame/sub_word_matcher.h"
@@ -21,11 +23,20 @@ concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std:
   consumer.EndFile(n);
 };
 
+// What decides: Candidates(run) the bits of the at most 64 records of the run whose words may be accepted,
+// Accepts(word) for each of them. The game's is the SubWordMatcher of its base word.
+template <typename Matcher>
+concept WordMatcher = requires(const Matcher& matcher, RecordRun run, std::span<const std::uint8_t> word) {
+  { matcher.Candidates(run) } -> std::same_as<std::uint64_t>;
+  { matcher.Accepts(word) } -> std::same_as<bool>;
+};
+
 // A walk task (WalkTask of the dictionary walk).
-template <AcceptedWordConsumer Consumer>
+template <AcceptedWordConsumer Consumer, WordMatcher Matcher = SubWordMatcher>
 class SubWordFilter {
  public:
   SubWordFilter(const DictWord& base_word, Consumer& consumer) : matcher_(base_word.view()), consumer_(consumer) {}
+  SubWordFilter(Matcher matcher, Consumer& consumer) : matcher_(std::move(matcher)), consumer_(consumer) {}
 
   void BeginFile(std::uint8_t n) { consumer_.BeginFile(n); }
 
@@ -46,7 +57,7 @@ class SubWordFilter {
  private:
   static constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
 
-  const SubWordMatcher matcher_;
+  const Matcher matcher_;
   Consumer& consumer_;
 };
 

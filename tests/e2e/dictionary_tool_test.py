@@ -20,8 +20,10 @@ RECORD_FILES = [f"slovar.{n}" for n in range(4, 22)]
 DICTIONARY_FILES = set(RECORD_FILES) | {"slovar.nnn"}
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 HUNSPELL_AFF = "/usr/share/hunspell/ru_RU.aff"
-SHORT_USAGE = (b"Usage: slovar-dict words [-d DIR] [--min-length N] [--count] WORD...\n"
-               b"       slovar-dict letters [-d DIR] [--tsv]\n"
+SHORT_USAGE = (b"Usage: slovar-dict words [SOURCE] [OPTION...] WORD...\n"
+               b"       slovar-dict match [SOURCE] [OPTION...] PATTERN...\n"
+               b"       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...\n"
+               b"       slovar-dict letters [SOURCE] [--tsv]\n"
                b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]\n"
                b"       slovar-dict check [DIR]\n"
                b"       slovar-dict dump [DIR]\n")

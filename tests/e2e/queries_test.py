@@ -1,7 +1,11 @@
 """The dictionary tool's queries: `slovar-dict words` gives exactly the words of the game's listing for the same
 base words, in the same order, and `slovar-dict letters` the figures of the game's report; both from the
-command line, on pipes and at a terminal, over a dictionary that may not be written."""
+command line, on pipes and at a terminal, over a dictionary that may not be written. The puzzler's queries
+(blanks, exact anagrams, е and ё folded, crossword patterns, anagrams of a phrase) agree with references
+written here, over a folder, a word list and the default folder."""
 
+import collections
+import itertools
 import os
 import re
 import signal
@@ -73,15 +77,16 @@ class QueriesTest(ProgramTestCase):
         return printout
 
     def test_words_are_the_words_of_the_game_listing(self):
+        # Capitals are taken as lower case, as the dictionary is: the listing is the game's for that word.
         for name, make, base_words in (("the sample", self.sample, BASE_WORDS), ("odd records", self.odd, ODD_BASE_WORDS)):
             with self.subTest(name), self.case():
                 make()
-                printout = self.game_listings(base_words)
+                printout = self.game_listings([word.lower() for word in base_words])
                 for base_word in base_words:
                     queried = run("words", "-d", self.directory, base_word)
-                    self.assertEqual(queried.returncode, 0, queried.stderr)
-                    self.assertEqual(queried.stdout.decode().split("\n")[:-1], listed_words(printout, base_word),
-                                     base_word)
+                    listed = listed_words(printout, base_word.lower())
+                    self.assertEqual(queried.returncode, 0 if listed else 1, queried.stderr)
+                    self.assertEqual(queried.stdout.decode().split("\n")[:-1], listed, base_word)
 
     def test_several_base_words_lengths_and_counts(self):
         self.sample()
@@ -196,6 +201,179 @@ class QueriesTest(ProgramTestCase):
         tool.stdout.close()
         self.assertIn(tool.wait(timeout=harness.DEFAULT_TIMEOUT), (0, -signal.SIGPIPE))
         self.assertEqual(tool.stderr.read(), b"")
+
+
+
+LETTERS = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+
+
+def folded(text):
+    return text.replace("ё", "е")
+
+
+def spells(base_word, word, fold=False):
+    """The definition: each letter of the word takes one of the base word's, else one of its blanks."""
+    same = folded if fold else (lambda text: text)
+    left = collections.Counter(same(base_word.replace("?", "")))
+    wanted = collections.Counter(same(word)) - left
+    return sum(wanted.values()) <= base_word.count("?")
+
+
+def pattern_regex(pattern, fold=False):
+    letter = "[%s]" % LETTERS
+    same = (lambda text: re.sub("[её]", "её", text)) if fold else (lambda text: text)
+    parts = re.findall(r"\[[^]]*\]|.", pattern)
+    return re.compile("".join(letter if part == "?" else letter + "*" if part == "*" else
+                              "[%s]" % same(part[1:-1]) if part.startswith("[") else "[%s]" % same(part)
+                              for part in parts))
+
+
+def reference_anagrams(phrase, words, most=3, shortest=4):
+    """Every multiset of at most `most` of the words, tried one by one, that uses the phrase's letters."""
+    letters = sorted(phrase.replace(" ", "").replace("-", ""))
+    candidates = sorted({w for w in words if len(w) >= shortest and not collections.Counter(w) - collections.Counter(letters)})
+    found = set()
+    for n in range(1, most + 1):
+        for chosen in itertools.combinations_with_replacement(candidates, n):
+            if sorted("".join(chosen)) == letters:
+                found.add(" ".join(sorted(chosen, key=russian_key)))
+    return sorted(found, key=russian_key)
+
+
+def russian_key(text):
+    return [LETTERS.index(c) if c in LETTERS else -1 for c in text]
+
+
+class PuzzleQueriesTest(ProgramTestCase):
+    def setUp(self):
+        super().setUp()
+        built = run("build", "-o", self.directory, SAMPLE)
+        self.assertEqual(built.returncode, 0, built.stderr)
+        self.words = run("dump", self.directory).stdout.decode().split("\n")[:-1]
+
+    def lines(self, *args, status=0, **kwargs):
+        result = run(*args, **kwargs)
+        self.assertEqual(result.returncode, status, (args, result.stderr))
+        return result.stdout.decode().split("\n")[:-1]
+
+    def test_words_with_blanks_exact_and_folded_agree_with_the_definition(self):
+        cases = (
+            ([], "перев??от", False, False),
+            ([], "ПЕРЕВОРОТ", False, False),
+            ([], "м?м?", False, False),       # a blank stands in once: мама needs both
+            ([], "????", False, False),
+            (["--exact"], "переворот", False, True),   # repeated letters, every one used
+            (["--exact"], "ро?от", False, True),
+            (["--fold"], "береза", True, False),
+            (["--fold"], "берёза", True, False),
+            (["--fold", "--exact"], "елка", True, True),
+            (["--min-length", "5", "--max-length", "6"], "электростанция", False, False),
+        )
+        for options, base_word, fold, exact in cases:
+            with self.subTest(options=options, base_word=base_word):
+                lowered = base_word.lower()
+                expected = [w for w in self.words if spells(lowered, w, fold) and (not exact or len(w) == len(lowered))]
+                if "--min-length" in options:
+                    expected = [w for w in expected if 5 <= len(w) <= 6]
+                self.assertTrue(expected)
+                self.assertEqual(self.lines("words", "-d", self.directory, *options, base_word), expected)
+        # е and ё apart without --fold, together with it, either way round.
+        plain = set(self.lines("words", "-d", self.directory, "полет"))
+        with_yo = set(self.lines("words", "-d", self.directory, "полёт"))
+        self.assertNotEqual(plain, with_yo)
+        for base_word in ("полет", "полёт"):
+            self.assertEqual(set(self.lines("words", "--fold", "-d", self.directory, base_word)), plain | with_yo)
+
+    def test_match_agrees_with_a_regular_expression(self):
+        for options, pattern in (([], "к?т*"), ([], "*ость"), ([], "п*т"), ([], "*ре*"), ([], "[кмт]о??"),
+                                 ([], "??[ая]?а"), (["--fold"], "*ёт"), (["--fold"], "[её]ж*"),
+                                 (["--max-length", "5"], "*а*")):
+            with self.subTest(pattern=pattern, options=options):
+                regex = pattern_regex(pattern, "--fold" in options)
+                expected = [w for w in self.words if regex.fullmatch(w) and ("--max-length" not in options or len(w) <= 5)]
+                self.assertTrue(expected)
+                self.assertEqual(self.lines("match", "-d", self.directory, *options, pattern), expected)
+        counted = self.lines("match", "--count", "-d", self.directory, "*ость")
+        self.assertEqual(counted[-1], "total\t%d" % sum(1 for w in self.words if w.endswith("ость")))
+
+    def test_anagrams_agree_with_trying_every_set(self):
+        for phrase, options, most, shortest in (("картина маслом", [], 3, 4), ("старое корыто", [], 3, 4),
+                                                ("электростанция", ["--words", "2"], 2, 4),
+                                                ("ко-рыто-старое", ["--min-length", "5"], 3, 5)):
+            with self.subTest(phrase=phrase):
+                expected = reference_anagrams(phrase, self.words, most, shortest)
+                self.assertTrue(expected)
+                self.assertEqual(self.lines("anagrams", "-d", self.directory, *options, phrase), expected)
+                self.assertEqual(self.lines("anagrams", "--count", "-d", self.directory, *options, phrase),
+                                 [str(len(expected))])
+        every = reference_anagrams("картина маслом", self.words)
+        self.assertEqual(self.lines("anagrams", "--limit", "4", "-d", self.directory, "картина", "маслом"), every[:4])
+        self.assertEqual(self.lines("anagrams", "--contains", "СТОЛ", "-d", self.directory, "картина маслом"),
+                         [line for line in every if "стол" in line.split()])
+        # A word the phrase cannot give finds nothing.
+        self.assertEqual(self.lines("anagrams", "--contains", "слон", "-d", self.directory, "картина маслом",
+                                    status=1), [])
+
+    def test_an_anagram_may_use_a_word_twice(self):
+        harness.write_dictionary(self.directory, {4: ["мама", "мост", "сорт"]})
+        self.assertEqual(self.lines("anagrams", "-d", self.directory, "мамамама"), ["мама мама"])
+        self.assertEqual(self.lines("anagrams", "-d", self.directory, "сортмост"), ["мост сорт"])
+
+    def test_a_word_list_on_standard_input_or_in_another_charset_needs_no_folder(self):
+        listing = self.lines("words", "-d", self.directory, "переворот")
+        with open(SAMPLE, "rb") as sample:
+            words = sample.read()
+        empty = self.path("nowhere")
+        os.makedirs(empty)
+        result = subprocess.run([TOOL, "words", "-f", "-", "переворот"], input=words, capture_output=True, cwd=empty,
+                                env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=harness.DEFAULT_TIMEOUT)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode().split("\n")[:-1], listing)
+        self.assertEqual(os.listdir(empty), [])
+        koi8 = self.path("list.koi8")
+        with open(koi8, "wb") as f:
+            f.write(words.decode().encode("koi8-r"))
+        self.assertEqual(self.lines("match", "-f", koi8, "--from-charset", "KOI8-R", "к?т*", cwd=empty),
+                         self.lines("match", "-d", self.directory, "к?т*"))
+
+    def test_the_default_folder_is_the_current_one_else_that_of_slovar_play(self):
+        home = self.path("home")
+        play_folder = os.path.join(home, "data", "slovar")
+        os.makedirs(play_folder)
+        elsewhere = self.path("elsewhere")
+        os.makedirs(elsewhere)
+        environment = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, "data")}
+        missing = run("words", "переворот", cwd=elsewhere, env=environment)
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn(b"no dictionary", missing.stderr)
+        self.assertIn(play_folder.encode(), missing.stderr)
+        self.assertIn(b"slovar-dict build -o DIR", missing.stderr)
+
+        harness.write_dictionary(play_folder, {9: ["переворот"]})
+        self.assertEqual(self.lines("words", "переворот", cwd=elsewhere, env=environment), ["переворот"])
+        # The current folder comes first.
+        self.assertEqual(self.lines("words", "переворот", cwd=self.directory, env=environment),
+                         self.lines("words", "-d", self.directory, "переворот"))
+        # Without XDG_DATA_HOME, the folder under HOME.
+        os.makedirs(os.path.join(home, ".local", "share"))
+        os.rename(play_folder, os.path.join(home, ".local", "share", "slovar"))
+        self.assertEqual(self.lines("words", "переворот", cwd=elsewhere, env={"HOME": home, "XDG_DATA_HOME": ""}),
+                         ["переворот"])
+
+    def test_nothing_found_exits_1_and_a_wrong_pattern_or_phrase_2(self):
+        for args in (["words", "ъъъъ"], ["match", "ъ*ъ"], ["anagrams", "ъъъъ"]):
+            with self.subTest(args=args):
+                result = run(*args, "-d", self.directory)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (1, b"", b""))
+        for args, message in ((["match", "к[от"], "pattern 'к[от': a '[' without its ']'"),
+                              (["match", "к[]т"], "pattern 'к[]т': '[]' lists no letter"),
+                              (["anagrams", "кот1"], "the phrase 'кот1' holds a character that is no Russian letter"),
+                              (["anagrams", " - "], "the phrase holds no letter")):
+            with self.subTest(args=args):
+                result = run(*args, "-d", self.directory)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertTrue(result.stderr.decode().startswith("slovar-dict: " + message), result.stderr.decode())
 
 
 if __name__ == "__main__":

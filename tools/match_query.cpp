@@ -1,0 +1,31 @@
+#include "tools/match_query.h"
+
+#include "src/wordgame/sub_word_filter.h"
+#include "tools/typed_text.h"
+#include "tools/word_pattern.h"
+
+namespace slovar::tool {
+
+bool QueryMatches(const MatchQuery& query, QueriedFolder& folder, const posix::Charset& charset, std::ostream& out) {
+  // Every pattern is checked before the first walk, so a wrong one prints nothing.
+  std::vector<WordPattern> patterns;
+  for (const std::string& typed : query.patterns) {
+    try {
+      patterns.emplace_back(TypedCharacters(typed, charset), query.listing.fold);
+    } catch (const PatternError& error) {
+      throw PatternError("pattern '" + typed + "': " + error.what());
+    }
+  }
+  bool found = false;
+  for (std::size_t k = 0; k < patterns.size(); ++k) {
+    if (patterns.size() > 1) out << query.patterns[k] << ":\n";
+    WordLines lines(query.listing.lengths, query.listing.count, charset, out);
+    SubWordFilter filter(patterns[k], lines);
+    folder.Walk(filter);
+    if (query.listing.count) lines.WriteCounts();
+    found = found || lines.found();
+  }
+  return found;
+}
+
+}  // namespace slovar::tool
