@@ -6,6 +6,17 @@
 namespace slovar::challenge {
 namespace {
 
+// 1, 21, 31 ...: the first form; 2-4, 22-24 ...: the second; the rest, 11 to 14 among them: the third.
+std::size_t RussianPluralForm(std::size_t number) {
+  const std::size_t last_two = number % 100, last = number % 10;
+  if (last_two >= 11 && last_two <= 14) return 2;
+  if (last == 1) return 0;
+  if (last >= 2 && last <= 4) return 1;
+  return 2;
+}
+
+std::size_t EnglishPluralForm(std::size_t number) { return number == 1 ? 0 : 1; }
+
 constexpr Texts kRussian = {
     .prompt = "слово> ",
     .found = "+%1",
@@ -18,6 +29,7 @@ constexpr Texts kRussian = {
     .status = "найдено %1 из %2   очки %3 из %4   %5",
     .commands = "? подсказка   ! сдаться и увидеть все слова   пустая строка: сохранить и выйти",
     .letters = {"%1 буква", "%1 буквы", "%1 букв"},
+    .plural_form = RussianPluralForm,
     .hint_heading = "Осталось найти:",
     .hint_line = "%1: %2, первые буквы: %3",
     .every_word_heading = "Все слова (+ найденные):",
@@ -76,6 +88,7 @@ constexpr Texts kEnglish = {
     .status = "found %1 of %2   points %3 of %4   %5",
     .commands = "? a hint   ! give up and see every word   an empty line: save and leave",
     .letters = {"%1 letter", "%1 letters", "%1 letters"},
+    .plural_form = EnglishPluralForm,
     .hint_heading = "Still to find:",
     .hint_line = "%1: %2, first letters: %3",
     .every_word_heading = "Every word (+ found):",
@@ -153,13 +166,7 @@ std::string Filled(std::string_view text, std::initializer_list<std::string_view
 }
 
 std::string LettersLabel(const Texts& texts, std::size_t length) {
-  const std::size_t last_two = length % 100, last = length % 10;
-  std::size_t form = 2;
-  if (last_two < 11 || last_two > 14) {
-    if (last == 1) form = 0;
-    if (last >= 2 && last <= 4) form = 1;
-  }
-  return Filled(texts.letters[form], {std::to_string(length)});
+  return Filled(texts.letters[texts.plural_form(length)], {std::to_string(length)});
 }
 
 std::string RankThresholds(const Texts& texts) {

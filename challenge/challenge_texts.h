@@ -23,9 +23,9 @@ struct Texts {
   const char* new_rank;  // %1 the rank
   const char* status;    // %1 found, %2 total words, %3 score, %4 maximum, %5 the rank
   const char* commands;
-  // "%1 letters" for a length of 1, of 2 to 4 and of 5 or more: Russian has three forms, chosen by the
-  // last two digits.
+  // "%1 letters" in each form of the plural (Russian has three), and which form a number takes.
   std::array<const char*, 3> letters;
+  std::size_t (*plural_form)(std::size_t number);
   const char* hint_heading;
   const char* hint_line;  // %1 "N letters", %2 how many are left, %3 their first letters
   const char* every_word_heading;
