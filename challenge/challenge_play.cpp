@@ -22,10 +22,9 @@ Cp866 Trimmed(const Cp866& line) {
 }
 
 // The answer to a word, and the new rank when it brought one.
-Cp866 Answered(ChallengeGame& game, const Cp866& typed, const std::filesystem::path& progress, const Texts& texts) {
+Cp866 Answered(ChallengeGame& game, const Cp866& typed, const Texts& texts) {
   const Rank before = game.rank();
   const Outcome outcome = game.Try(typed);
-  if (outcome.answer == Answer::kFound) SaveProgress(progress, game);
   Cp866 answer = AnswerLine(game, outcome, texts);
   if (game.rank() != before)
     answer += Shown(Filled(texts.new_rank, {texts.ranks[static_cast<std::size_t>(game.rank())]})) + "\n";
@@ -53,11 +52,12 @@ void PlayChallenge(PlayerTerminal& terminal, ChallengeGame& game, const std::fil
       terminal.Show(Shown(texts.saved) + StatusLine(game, texts));
       return;
     }
-    message = typed == kHintCommand ? Hint(game, texts) : Answered(game, typed, progress, texts);
-    if (terminal.screen())
-      message = Shown(texts.prompt) + typed + "\n" + message;
-    else
-      terminal.Show(message);
+    const std::size_t found_before = game.found_order().size();
+    message = typed == kHintCommand ? Hint(game, texts) : Answered(game, typed, texts);
+    // The answer at once, under what was typed; the next prompt only once a word found is on the disk.
+    terminal.Show(message);
+    if (game.found_order().size() != found_before) SaveProgress(progress, game);
+    if (terminal.screen()) message = Shown(texts.prompt) + typed + "\n" + message;
   }
 }
 

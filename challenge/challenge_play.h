@@ -1,5 +1,6 @@
-// A game played: the board, a line typed, its answer, until the player leaves or gives up. Every word
-// found is on the disk before its answer is shown, so a game killed between two words has lost nothing.
+// A game played: the board, a line typed, its answer, until the player leaves or gives up. The answer is
+// shown at once, and the next prompt once a word found is on the disk, so a game killed between two words
+// has lost nothing.
 #pragma once
 
 #include <filesystem>
