@@ -32,6 +32,7 @@ BOARD = ("П Е Р Е В О Р О Т\n"
          "? подсказка   ! сдаться и увидеть все слова   пустая строка: сохранить и выйти\n"
          "\n")
 PROMPT = "слово> "
+CLEAR = "\x1b[H\x1b[2J"
 
 
 class ChallengeTest(ProgramTestCase):
@@ -158,7 +159,7 @@ class ChallengeTest(ProgramTestCase):
         session.wait_for(PROMPT)
         session.type("Ворот")
         # The board drawn anew: the word found under its length, the word typed and its answer.
-        for shown in ("\x1b[H\x1b[2J", "найдено 1 из 10   очки 5 из 45   Ученик", "5 букв\r\nворот\r\n",
+        for shown in (CLEAR, "найдено 1 из 10   очки 5 из 45   Ученик", "5 букв\r\nворот\r\n",
                       PROMPT + "Ворот\r\n+5\r\nНовое звание: Ученик\r\n", PROMPT):
             session.wait_for(shown)
         session.type("мама")
@@ -188,11 +189,12 @@ class ChallengeTest(ProgramTestCase):
 
     def test_nothing_typed_is_lost_when_killed_between_two_words(self):
         session = self.session()
-        for word, answer in (("перо", "+1"), ("ворот", "+5"), ("отпер", "+5")):
-            session.wait_for(PROMPT)
-            session.type(word)
-            session.wait_for(answer)
         session.wait_for(PROMPT)
+        for word, answer in (("перо", "+1"), ("ворот", "+5"), ("отпер", "+5")):
+            session.type(word)
+            # The answer at once; the board drawn anew, under it the word and its answer, then the prompt.
+            for shown in (answer, CLEAR, PROMPT + word + "\r\n" + answer, PROMPT):
+                session.wait_for(shown)
         session.signal(signal.SIGKILL)
         self.assertEqual(session.wait_exit(), -signal.SIGKILL)
         _, output, _ = self.piped("")
