@@ -51,10 +51,13 @@ class ChallengeTest(ProgramTestCase):
 
     def piped(self, typed, args=(BASE_WORD,), locale=RUSSIAN, env=None):
         self.guard_data_files()
-        finished = subprocess.run([CHALLENGE, *args], input=typed.encode(), capture_output=True, cwd=self.directory,
-                                  env=harness.run_environment(locale, self.environment(env)),
+        codec = harness.screen_codec(locale)
+        # The command line in the locale's charset too, as a shell there passes it.
+        finished = subprocess.run([CHALLENGE, *(arg.encode(codec) for arg in args)], input=typed.encode(codec),
+                                  capture_output=True,
+                                  cwd=self.directory, env=harness.run_environment(locale, self.environment(env)),
                                   timeout=harness.DEFAULT_TIMEOUT)
-        return finished.returncode, finished.stdout.decode(), finished.stderr.decode()
+        return finished.returncode, finished.stdout.decode(codec), finished.stderr.decode(codec)
 
     def session(self, args=(BASE_WORD,), locale=RUSSIAN):
         return self.start(binary=CHALLENGE, args=args, locale=locale, env=self.environment())
@@ -75,6 +78,12 @@ class ChallengeTest(ProgramTestCase):
                          PROMPT + "+1\n" +
                          PROMPT + "+19\nНовое звание: Знаток\n" +
                          PROMPT + "\nСохранено: найдено 3 из 10   очки 25 из 45   Знаток\n")
+
+    def test_the_terminals_charset(self):
+        status, output, _ = self.piped("ВОРОТ\nпёро\n", locale="ru_RU.KOI8-R")
+        self.assertEqual(status, 0)
+        self.assertTrue(output.startswith(BOARD), output)
+        self.assertIn(PROMPT + "+5\nНовое звание: Ученик\n" + PROMPT + "+1\n", output)
 
     def test_english_outside_a_russian_locale(self):
         status, output, _ = self.piped("рот\nмама\nревот\nворот\nворот\n", locale="C.UTF-8")
@@ -228,6 +237,24 @@ class WordOfTheDayTest(ProgramTestCase):
         found, total = (int(n) for n in status.split()[1:4:2])
         self.assertEqual(found, 0)
         self.assertTrue(30 <= total <= 400, status)
+
+    def test_giving_up_on_a_list_longer_than_the_screen_goes_through_the_pager(self):
+        with harness.scratch_directory() as scratch:
+            paged, pager = os.path.join(scratch, "paged"), os.path.join(scratch, "pager")
+            with open(pager, "w") as f:
+                f.write("#!/bin/sh\ncat > '%s'\n" % paged)
+            os.chmod(pager, 0o755)
+            session = self.start(binary=CHALLENGE, args=["электростанция"], locale="C.UTF-8",
+                                 env={"XDG_DATA_HOME": self.path("home"), "PAGER": pager})
+            session.wait_for("word> ")
+            session.type("!")
+            session.wait_for("Saved: found 0 of 181")
+            self.assertEqual(session.wait_exit(), 0)
+            with open(paged, encoding="utf-8") as f:
+                listed = f.read()
+        self.assertTrue(listed.startswith("Every word (+ found):\n4 letters\n аист   ария   арки"), listed[:200])
+        self.assertGreater(listed.count("\n"), harness.ROWS)
+        self.assertNotIn(" аист   ария", session.text, "not on the screen but through the pager")
 
     def test_without_a_date_the_word_of_the_local_day(self):
         # Fourteen hours east of UTC: a local day that is not the UTC one for ten hours of the day.
