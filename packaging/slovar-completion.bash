@@ -1,6 +1,6 @@
-# Bash completion for slovar, slovar-play and slovar-dict. The options and the commands are those that
-# each program's own --help names, read when a word is completed, so that the completion never falls
-# behind the programs; folders and files for the arguments that name them.
+# Bash completion for slovar, slovar-play, slovar-dict and slovar-challenge. The options and the commands
+# are those that each program's own --help names, read when a word is completed, so that the completion
+# never falls behind the programs; folders and files for the arguments that name them.
 
 # The options that COMMAND's help names, one a line.
 _slovar_options() {
@@ -32,4 +32,4 @@ _slovar_complete() {
   fi
 }
 
-complete -F _slovar_complete slovar slovar-play slovar-dict
+complete -F _slovar_complete slovar slovar-play slovar-dict slovar-challenge

@@ -17,15 +17,17 @@ import harness
 import screens
 
 SOURCE = os.environ["SLOVAR_SOURCE_DIR"]
-GAMES = ("usr/games/slovar", "usr/games/slovar-play")
+GAMES = ("usr/games/slovar", "usr/games/slovar-play", "usr/games/slovar-challenge")
 TOOLS = ("usr/bin/slovar-dict",)
 FILES = {
     "usr/share/slovar/words.txt",
     "usr/share/slovar/runtime-errors.tsv",
     "usr/share/slovar/explain-runtime-error.bash",
     "usr/share/slovar/launcher-printer.bash",
+    "usr/share/slovar/launcher-challenge.bash",
     "usr/share/man/man6/slovar.6.gz",
     "usr/share/man/man6/slovar-play.6.gz",
+    "usr/share/man/man6/slovar-challenge.6.gz",
     "usr/share/man/man1/slovar-dict.1.gz",
     "usr/share/doc/slovar/README.md",
     "usr/share/doc/slovar/copyright",
@@ -34,6 +36,7 @@ FILES = {
     "usr/share/bash-completion/completions/slovar",
     "usr/share/bash-completion/completions/slovar-play",
     "usr/share/bash-completion/completions/slovar-dict",
+    "usr/share/bash-completion/completions/slovar-challenge",
 }
 COPYRIGHT_FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 BASE_WORD = "слон"

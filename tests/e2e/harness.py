@@ -15,6 +15,7 @@ them). Beside this module, for the tests that play the program:
 The programs
     program()                            the path of the game (SLOVAR_BIN).
     dictionary_tool()                    the path of the dictionary tool (SLOVAR_DICT_BIN).
+    challenge_program()                  the path of the challenge, slovar-challenge (SLOVAR_CHALLENGE_BIN).
 
 The format
     RECORD_SIZE, FIRST_LENGTH, LAST_LENGTH, COUNT_ENTRIES
@@ -148,6 +149,10 @@ def program():
 
 def dictionary_tool():
     return os.environ.get("SLOVAR_DICT_BIN", "slovar-dict")
+
+
+def challenge_program():
+    return os.environ.get("SLOVAR_CHALLENGE_BIN", "slovar-challenge")
 
 
 @contextlib.contextmanager

@@ -17,10 +17,11 @@ from walk_model import cp866, heading, spells
 
 BASE_WORD = "слон"
 DICTIONARY_FILES = ["slovar.%d" % n for n in range(4, 22)] + ["slovar.nnn"]
-PROGRAMS = ("slovar", "slovar-dict", "slovar-play")
+PROGRAMS = ("slovar", "slovar-dict", "slovar-play", "slovar-challenge")
 # The launcher's parts beside the word list.
-DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash")
-MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man1/slovar-dict.1")
+DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash",
+              "launcher-challenge.bash")
+MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man6/slovar-challenge.6", "man1/slovar-dict.1")
 # The completion under each program's name, where bash-completion looks.
 COMPLETIONS = tuple(os.path.join("share", "bash-completion", "completions", name) for name in PROGRAMS)
 
@@ -113,12 +114,13 @@ class InstallTest(unittest.TestCase):
     # The tree.
 
     def test_install_tree_holds_the_programs_the_word_list_and_the_man_pages(self):
-        # All three on the PATH of a user who installed into ~/.local.
+        # All of them on the PATH of a user who installed into ~/.local.
         for name in PROGRAMS:
             path = self.installed("bin", name)
             self.assertTrue(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not an executable file")
         for name, source in (("words.txt", "data"), ("runtime-errors.tsv", "data"),
-                             ("explain-runtime-error.bash", "packaging"), ("launcher-printer.bash", "packaging")):
+                             ("explain-runtime-error.bash", "packaging"), ("launcher-printer.bash", "packaging"),
+                             ("launcher-challenge.bash", "packaging")):
             with open(self.installed("share", "slovar", name), "rb") as installed, \
                     open(source_path(source, name), "rb") as original:
                 self.assertEqual(installed.read(), original.read(), name)
@@ -199,7 +201,8 @@ class InstallTest(unittest.TestCase):
 
     def test_game_and_launcher_pages_describe_every_option_of_their_help(self):
         self.require_groff()
-        for program, page in (("slovar", "man6/slovar.6"), ("slovar-play", "man6/slovar-play.6")):
+        for program, page in (("slovar", "man6/slovar.6"), ("slovar-play", "man6/slovar-play.6"),
+                              ("slovar-challenge", "man6/slovar-challenge.6")):
             with self.subTest(program):
                 shown = subprocess.run([self.installed("bin", program), "--help"], capture_output=True, text=True)
                 self.assertEqual(shown.returncode, 0)

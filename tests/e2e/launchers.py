@@ -140,6 +140,7 @@ class CheckoutLauncher(_Launcher):
             os.symlink(os.path.join(os.environ["SLOVAR_SOURCE_DIR"], name), os.path.join(self.root, name))
         os.symlink(harness.program(), os.path.join(build, "slovar"))
         os.symlink(os.path.abspath(harness.dictionary_tool()), os.path.join(build, "slovar-dict"))
+        os.symlink(os.path.abspath(harness.challenge_program()), os.path.join(build, "slovar-challenge"))
         open(os.path.join(build, "CMakeCache.txt"), "w").close()
         cmake = os.path.join(tools, "cmake")
         with open(cmake, "w") as f:

@@ -1,0 +1,38 @@
+#include "challenge/challenge_command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace slovar::challenge {
+namespace {
+
+ChallengeCommandLine Parsed(std::vector<std::string_view> args) {
+  return ParseChallengeCommandLine(args, TextsFor(false));
+}
+
+TEST(ChallengeCommandLineTest, AWordADateAndTheStops) {
+  const ChallengeCommandLine word = Parsed({"переворот"});
+  EXPECT_EQ(word.word, "переворот");
+  EXPECT_EQ(word.date, std::nullopt);
+  EXPECT_EQ(Parsed({"--date", "2026-12-22"}).date, "2026-12-22");
+  EXPECT_EQ(Parsed({"--date=2026-12-22"}).date, "2026-12-22");
+  EXPECT_TRUE(Parsed({"-h"}).help);
+  EXPECT_TRUE(Parsed({"--version"}).version);
+  EXPECT_EQ(Parsed({"--", "-слово"}).word, "-слово");
+  EXPECT_TRUE(Parsed({}).error.empty());
+}
+
+TEST(ChallengeCommandLineTest, WhatIsWrongIsSaid) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* error;
+  };
+  for (const Case& c : {Case{{"--date"}, "the date  is not YYYY-MM-DD"},
+                        Case{{"--date", "2026-02-30"}, "the date 2026-02-30 is not YYYY-MM-DD"},
+                        Case{{"--full"}, "unknown option --full"},
+                        Case{{"мама", "папа"}, "a second word папа: there is one base word"}}) {
+    EXPECT_EQ(Parsed(c.args).error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace slovar::challenge

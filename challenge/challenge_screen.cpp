@@ -1,0 +1,107 @@
+#include "challenge/challenge_screen.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "challenge/charset_text.h"
+
+namespace slovar::challenge {
+namespace {
+
+constexpr std::size_t kColumnGap = 2;
+
+// The items in rows, as many columns as `width` holds (one at least), each as wide as the widest item.
+Cp866 Columns(const std::vector<Cp866>& items, std::size_t width) {
+  std::size_t widest = 0;
+  for (const Cp866& item : items) widest = std::max(widest, item.size());
+  const std::size_t columns = std::max<std::size_t>(1, (width + kColumnGap) / (widest + kColumnGap));
+  Cp866 text;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    text += items[at];
+    const bool row_ends = (at + 1) % columns == 0 || at + 1 == items.size();
+    text += row_ends ? Cp866("\n") : Cp866(widest + kColumnGap - items[at].size(), ' ');
+  }
+  return text;
+}
+
+// The words that `pick` gives an item for (the word as it is shown), grouped by length under their labels.
+template <typename Pick>
+Cp866 ByLength(const ChallengeGame& game, const Texts& texts, std::size_t width, Pick pick) {
+  std::map<std::size_t, std::vector<Cp866>> groups;
+  for (std::size_t word = 0; word < game.words().size(); ++word)
+    if (std::optional<Cp866> item = pick(word)) groups[game.words()[word].size()].push_back(*item);
+  Cp866 text;
+  for (const auto& [length, items] : groups) text += Shown(LettersLabel(texts, length)) + "\n" + Columns(items, width);
+  return text;
+}
+
+}  // namespace
+
+Cp866 Shown(const char* text) { return ToCp866(text, Utf8Charset()); }
+Cp866 Shown(const std::string& text) { return ToCp866(text, Utf8Charset()); }
+
+Cp866 Heading(const ChallengeGame& game, const Texts& texts) {
+  Cp866 letters;
+  for (const char c : InCapitals(game.base())) {
+    if (!letters.empty()) letters += ' ';
+    letters += c;
+  }
+  return letters + "\n" + StatusLine(game, texts);
+}
+
+Cp866 StatusLine(const ChallengeGame& game, const Texts& texts) {
+  return Shown(Filled(texts.status, {std::to_string(game.found_order().size()), std::to_string(game.words().size()),
+                                     std::to_string(game.score()), std::to_string(game.maximum()),
+                                     texts.ranks[static_cast<std::size_t>(game.rank())]})) +
+         "\n";
+}
+
+Cp866 FoundWords(const ChallengeGame& game, const Texts& texts, std::size_t width) {
+  return ByLength(game, texts, width, [&](std::size_t word) {
+    return game.found(word) ? std::optional(game.words()[word]) : std::nullopt;
+  });
+}
+
+Cp866 AnswerLine(const ChallengeGame& game, const Outcome& outcome, const Texts& texts) {
+  switch (outcome.answer) {
+    case Answer::kFound:
+      return Shown(Filled(texts.found, {std::to_string(game.PointsOf(outcome.word))})) + "\n";
+    case Answer::kAlreadyFound:
+      return Shown(texts.already_found) + "\n";
+    case Answer::kNotInDictionary:
+      return Shown(texts.not_in_dictionary) + "\n";
+    case Answer::kNotFromTheseLetters:
+      return Shown(texts.not_from_these_letters) + "\n";
+    case Answer::kTooShort:
+      return Shown(texts.too_short) + "\n";
+  }
+  return "\n";
+}
+
+Cp866 Hint(const ChallengeGame& game, const Texts& texts) {
+  std::map<std::size_t, Cp866> first_letters;
+  for (std::size_t word = 0; word < game.words().size(); ++word)
+    if (!game.found(word)) first_letters[game.words()[word].size()] += game.words()[word].front();
+  Cp866 text = Shown(texts.hint_heading) + "\n";
+  for (auto& [length, letters] : first_letters) {
+    std::sort(letters.begin(), letters.end(),
+              [](char a, char b) { return Folded(std::string(1, a)) < Folded(std::string(1, b)); });
+    Cp866 spaced;
+    for (const char c : letters) spaced += (spaced.empty() ? "" : " ") + Cp866(1, c);
+    text += Shown(Filled(texts.hint_line, {LettersLabel(texts, length), std::to_string(letters.size()),
+                                           FromCp866(spaced, Utf8Charset())})) +
+            "\n";
+  }
+  return text;
+}
+
+Cp866 EveryWord(const ChallengeGame& game, const Texts& texts, std::size_t width) {
+  return Shown(texts.every_word_heading) + "\n" + ByLength(game, texts, width, [&](std::size_t word) {
+           return std::optional((game.found(word) ? "+" : " ") + game.words()[word]);
+         });
+}
+
+}  // namespace slovar::challenge

@@ -1,0 +1,66 @@
+#include "challenge/challenge_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "challenge/charset_text.h"
+
+namespace slovar::challenge {
+namespace {
+
+Cp866 C(const char* utf8) { return ToCp866(utf8, Utf8Charset()); }
+std::string U(const Cp866& cp866) { return FromCp866(cp866, Utf8Charset()); }
+
+ChallengeGame Game() {
+  return ChallengeGame(C("переворот"), {C("вето"), C("пере"), C("перо"), C("терр"), C("ворот"), C("ротор"), C("потере"),
+                                        C("переворот")});
+}
+
+TEST(ChallengeScreenTest, HeadingSpacesTheCapitalsAndGivesTheScore) {
+  ChallengeGame game = Game();
+  game.Try(C("перо"));
+  EXPECT_EQ(U(Heading(game, TextsFor(true))), "П Е Р Е В О Р О Т\nнайдено 1 из 8   очки 1 из 39   Новичок\n");
+  EXPECT_EQ(U(StatusLine(game, TextsFor(false))), "found 1 of 8   points 1 of 39   Novice\n");
+}
+
+TEST(ChallengeScreenTest, FoundWordsByLengthInColumnsThatFitTheWidth) {
+  ChallengeGame game = Game();
+  for (const char* word : {"вето", "пере", "перо", "терр", "ворот"}) game.Try(C(word));
+  // Words of 4 letters and two blanks: 6 columns each; 13 columns hold two of them.
+  EXPECT_EQ(U(FoundWords(game, TextsFor(false), 13)), "4 letters\nвето  пере\nперо  терр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, TextsFor(false), 80)), "4 letters\nвето  пере  перо  терр\n5 letters\nворот\n");
+  // Narrower than a word: one a line.
+  EXPECT_EQ(U(FoundWords(game, TextsFor(false), 2)), "4 letters\nвето\nпере\nперо\nтерр\n5 letters\nворот\n");
+}
+
+TEST(ChallengeScreenTest, EveryWordMarksTheFoundOnes) {
+  ChallengeGame game = Game();
+  game.Try(C("потере"));
+  game.Try(C("перо"));
+  EXPECT_EQ(U(EveryWord(game, TextsFor(false), 80)),
+            "Every word (+ found):\n4 letters\n вето   пере  +перо   терр\n5 letters\n ворот   ротор\n"
+            "6 letters\n+потере\n9 letters\n переворот\n");
+}
+
+TEST(ChallengeScreenTest, TheHintCountsTheWordsLeftOfEachLengthWithTheirFirstLetters) {
+  ChallengeGame game = Game();
+  game.Try(C("перо"));
+  game.Try(C("потере"));
+  EXPECT_EQ(U(Hint(game, TextsFor(true))),
+            "Осталось найти:\n4 буквы: 3, первые буквы: в п т\n5 букв: 2, первые буквы: в р\n"
+            "9 букв: 1, первые буквы: п\n");
+}
+
+TEST(ChallengeScreenTest, AnAnswerIsOneLine) {
+  ChallengeGame game = Game();
+  const Texts& texts = TextsFor(true);
+  EXPECT_EQ(U(AnswerLine(game, game.Try(C("переворот")), texts)), "+19\n");
+  EXPECT_EQ(U(AnswerLine(game, game.Try(C("переворот")), texts)), "уже найдено\n");
+  EXPECT_EQ(U(AnswerLine(game, game.Try(C("ревто")), texts)), "нет в словаре\n");
+  EXPECT_EQ(U(AnswerLine(game, game.Try(C("ворота")), texts)), "не из этих букв\n");
+  EXPECT_EQ(U(AnswerLine(game, game.Try(C("рот")), texts)), "короче четырёх букв\n");
+}
+
+}  // namespace
+}  // namespace slovar::challenge
