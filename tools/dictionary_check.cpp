@@ -103,6 +103,8 @@ CheckReport CheckDictionary(const fs::path& dir) {
   return report;
 }
 
+bool IsFine(const CheckReport& report) { return report.state == FolderState::kIndexed && report.problems.empty(); }
+
 bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostream& out) {
   for (const std::string& problem : report.problems) out << problem << '\n';
   const std::string folder = dir.string() + ": ";
@@ -122,7 +124,7 @@ bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostre
     case FolderState::kIndexed:
       break;
   }
-  if (!report.problems.empty()) {
+  if (!IsFine(report)) {
     out << folder << "the dictionary has problems\n";
     return false;
   }

@@ -28,6 +28,9 @@ struct CheckReport {
 // letters followed by zeros; and finds the files that an interrupted build left.
 CheckReport CheckDictionary(const std::filesystem::path& dir);
 
+// A dictionary that the game reads as it is meant to: an index, and no problem.
+bool IsFine(const CheckReport& report);
+
 // Writes the report on the dictionary in `dir`: its problems, the files left by a build, and the verdict
 // last, one a line. True when the dictionary is fine.
 bool PrintCheckReport(const CheckReport& report, const std::filesystem::path& dir, std::ostream& out);

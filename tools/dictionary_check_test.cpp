@@ -193,6 +193,7 @@ TEST(DictionaryCheckTest, ReportsProblemsLeftoversAndTheVerdictOnOneStream) {
   for (const Case& c : cases) {
     std::ostringstream out;
     EXPECT_EQ(PrintCheckReport(c.report, "dict", out), c.fine) << c.text;
+    EXPECT_EQ(IsFine(c.report), c.fine) << c.text;
     EXPECT_EQ(out.str(), c.text);
   }
 }

@@ -2,6 +2,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -97,11 +99,17 @@ int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
   return kSuccess;
 }
 
-int Check(const std::filesystem::path& dir, std::ostream& out) {
-  return slovar::tool::PrintCheckReport(slovar::tool::CheckDictionary(dir), dir, out) ? kSuccess : kFailure;
+// The verdict is known before the report is written, so that it is the status even when the report's
+// reader goes away.
+int Check(const std::filesystem::path& dir, std::ostream& out, int& status_if_output_closed) {
+  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dir);
+  status_if_output_closed = slovar::tool::IsFine(report) ? kSuccess : kFailure;
+  slovar::tool::PrintCheckReport(report, dir, out);
+  return status_if_output_closed;
 }
 
-int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
+// Runs the command; `status_if_output_closed` is its status should its output be closed before it ends.
+int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if_output_closed) {
   switch (line.command) {
     case slovar::tool::Command::kHelp:
       out << kUsage;
@@ -112,7 +120,7 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
     case slovar::tool::Command::kBuild:
       return Build(line.build, out);
     case slovar::tool::Command::kCheck:
-      return Check(line.dir, out);
+      return Check(line.dir, out, status_if_output_closed);
     case slovar::tool::Command::kDump:
       slovar::tool::DumpDictionary(line.dir, out);
       return kSuccess;
@@ -132,13 +140,18 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed output (a pipe whose reader has gone, as with `| head`) is a failed write whether or not the
+  // caller ignores SIGPIPE, and it ends every command at once and quietly: what the command would still
+  // write, nobody reads. The status is then 0, or check's verdict.
+  std::signal(SIGPIPE, SIG_IGN);
+  int status_if_output_closed = kSuccess;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   slovar::tool::DescriptorOutput standard_output(STDOUT_FILENO);
   std::ostream out(&standard_output);
   // A failed write stops the command at once: a dump into a full disk does not read on to the end.
   out.exceptions(std::ios::badbit);
   try {
-    const int status = Run(slovar::tool::ParseCommandLine(args), out);
+    const int status = Run(slovar::tool::ParseCommandLine(args), out, status_if_output_closed);
     out.flush();
     return status;
   } catch (const slovar::tool::UsageError& error) {
@@ -146,6 +159,7 @@ int main(int argc, char** argv) {
     std::cerr << kShortUsage << "Try '" << kProgramName << " --help' for more information.\n";
     return kUsageError;
   } catch (const std::ios_base::failure&) {
+    if (standard_output.error() == EPIPE) return status_if_output_closed;
     PrintError("standard output: " + std::generic_category().message(standard_output.error()));
     return kFailure;
   } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 import harness
+import walk_model
 from harness import dictionary_tool, index_bytes, record
 
 TOOL = dictionary_tool()
@@ -411,6 +412,59 @@ class CheckAndDumpTest(ToolTest):
 @unittest.skipUnless(
     shutil.which("unmunch") and os.path.exists(HUNSPELL_DIC), "needs Debian's hunspell-ru and hunspell-tools"
 )
+class ClosedOutputTest(ToolTest):
+    """A closed output ends every command at once and quietly, with status 0 (check: its verdict), whether
+    the caller lets SIGPIPE end its children or ignores it."""
+
+    def setUp(self):
+        super().setUp()
+        # Words enough for many writes: 200,000 of six letters, every one of them listed for the base word.
+        letters, words, records, _ = walk_model.big_dictionary()
+        self.letters = letters
+        os.mkdir(self.path("dict"))
+        os.mkdir(self.path("broken"))
+        harness.write_dictionary(self.path("dict"), counts={6: len(words)}, extra={"slovar.6": records})
+        harness.write_dictionary(self.path("broken"), counts={6: 2}, extra={"slovar.6": records[:40]})
+        with open(self.path("list.txt"), "wb") as file:
+            file.write("кошка\nмышка\n".encode())
+
+    def commands(self):
+        """(what, arguments, status)"""
+        return (("words", ["words", "-d", self.path("dict"), self.letters], 0),
+                ("words --count", ["words", "--count", "-d", self.path("dict"), self.letters], 0),
+                ("dump", ["dump", self.path("dict")], 0),
+                ("letters", ["letters", "-d", self.path("dict")], 0),
+                ("check of a fine dictionary", ["check", self.path("dict")], 0),
+                ("check of a broken one", ["check", self.path("broken")], 1),
+                ("build", ["build", "-o", self.path("built"), self.path("list.txt")], 0),
+                ("help", ["--help"], 0))
+
+    def run_into_a_closed_pipe(self, args, sigpipe):
+        reading, writing = os.pipe()
+        os.close(reading)
+        try:
+            return subprocess.run([TOOL, *args], stdout=writing, stderr=subprocess.PIPE, timeout=120,
+                                  preexec_fn=lambda: signal.signal(signal.SIGPIPE, sigpipe))
+        finally:
+            os.close(writing)
+
+    def test_every_command_ends_quietly_on_a_closed_output(self):
+        for (what, args, status), sigpipe in itertools.product(self.commands(), (signal.SIG_DFL, signal.SIG_IGN)):
+            with self.subTest(what, sigpipe=sigpipe.name):
+                result = self.run_into_a_closed_pipe(args, sigpipe)
+                self.assertEqual((result.returncode, result.stderr), (status, b""))
+        # The build was done whole before its summary found no reader.
+        self.assertExit(run("check", self.path("built")), 0)
+
+    def test_a_pipe_to_head_ends_quietly_in_a_shell_that_fails_on_any_status(self):
+        for trap in ("", "trap '' PIPE; "):
+            for what, args, status in self.commands()[:4]:
+                with self.subTest(what, trap=trap):
+                    shell = subprocess.run(["bash", "-c", trap + 'set -o pipefail; "$@" | head -n1 >/dev/null',
+                                            "bash", TOOL, *args], capture_output=True, timeout=120)
+                    self.assertEqual((shell.returncode, shell.stderr), (status, b""))
+
+
 class RealDictionaryTest(ToolTest):
     def test_the_hunspell_word_forms_build_check_and_round_trip(self):
         unmunch = subprocess.run(["unmunch", HUNSPELL_DIC, HUNSPELL_AFF], capture_output=True, timeout=120)
