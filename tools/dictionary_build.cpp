@@ -86,7 +86,8 @@ class WordListReading {
 
 }  // namespace
 
-BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn) {
+BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn,
+                             const std::function<void()>& on_wait) {
   WordListReading reading(options.charset, warn);
   const std::vector<std::string> inputs =
       options.inputs.empty() ? std::vector<std::string>{kStandardInput} : options.inputs;
@@ -107,7 +108,7 @@ BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_in
     throw std::runtime_error("no word of " + std::to_string(kFirstLengthIndex) + " to " +
                              std::to_string(kLastLengthIndex) + " Russian letters in the input; nothing written");
   }
-  WriteDictionary(words, options.output_dir);
+  WriteDictionary(words, options.output_dir, on_wait);
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
     summary.words_of_length[n] = words.OfLength(n).size();
   }

@@ -20,6 +20,7 @@
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
 #include "tools/letter_query.h"
+#include "tools/user_language.h"
 #include "tools/word_query.h"
 
 namespace {
@@ -92,9 +93,22 @@ int TerminalColumns() {
 
 void PrintError(std::string_view message) { std::cerr << kProgramName << ": " << message << '\n'; }
 
+// Said when another build holds the output folder, in the user's language.
+void SayThatTheBuildWaits(const std::filesystem::path& dir) {
+  if (slovar::tool::UserLanguage() == slovar::tool::Language::kRussian) {
+    // The folder's name as it is: it is in the locale's charset already.
+    PrintError(slovar::tool::ForTheTerminal("словарь в ") + dir.string() +
+               slovar::tool::ForTheTerminal(" сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)"));
+  } else {
+    PrintError("another build is writing the dictionary in " + dir.string() +
+               "; waiting for it to end (Ctrl-C stops waiting)");
+  }
+}
+
 int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
   const auto summary = slovar::tool::BuildDictionary(
-      options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); });
+      options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); },
+      [&] { SayThatTheBuildWaits(options.output_dir); });
   slovar::tool::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }

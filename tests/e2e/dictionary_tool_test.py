@@ -242,7 +242,9 @@ class BuildTest(ToolTest):
         words = "".join("".join(word) + "\n" for word in itertools.islice(letters, 200))
         result = run("build", "-o", self.folder, input=words.encode(), limits={resource.RLIMIT_FSIZE: 4096})
         self.assertExit(result, 1)
-        self.assertEqual(result.stderr.decode(), f"slovar-dict: {self.path('slovar.4.tmp')}: File too large\n")
+        self.assertRegex(result.stderr.decode(),
+                         r"\Aslovar-dict: %s/\.slovar-build-\w{6}/slovar\.4: File too large\n\Z" % re.escape(self.folder))
+        # Nothing of the build stays: no staging folder, no lock file.
         self.assertEqual(contents(self.folder), old)
 
     def test_most_lines_in_another_charset_bring_a_hint(self):
@@ -260,16 +262,17 @@ class BuildTest(ToolTest):
         self.assertExit(result, 0)
         self.assertNotIn(b"most lines", result.stderr)
 
-    def test_failed_write_keeps_the_old_dictionary_and_leaves_no_temporary_file(self):
+    def test_what_a_killed_build_left_goes_with_the_next_build(self):
         self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
-        old = contents(self.folder)
-        blocker = self.path("slovar.9.tmp")
-        os.makedirs(os.path.join(blocker, "in the way"))
-        result = self.build("-o", self.folder, input="жаба\nбелка\n".encode())
-        self.assertExit(result, 1)
-        self.assertTrue(result.stderr.startswith(f"slovar-dict: {blocker}: ".encode()), result.stderr)
-        shutil.rmtree(blocker)
-        self.assertEqual(contents(self.folder), old)
+        self.write("LPT1", b"printout")
+        # A killed build's lock file, free now, and its staging folder with the files it had written.
+        self.write(".slovar-build.lock", b"")
+        os.mkdir(self.path(".slovar-build-dead01"))
+        for name in ("slovar.4", "slovar.5"):
+            self.write(os.path.join(".slovar-build-dead01", name), b"x" * 40)
+        self.assertExit(self.build("-o", self.folder, input="жаба\nбелка\n".encode()), 0)
+        self.assertEqual(set(os.listdir(self.folder)), DICTIONARY_FILES | {"LPT1"})
+        self.assertExit(run("check", self.folder), 0)
 
     @unittest.skipIf(os.geteuid() == 0, "permissions do not bind root")
     def test_read_only_folder_fails_and_keeps_the_old_dictionary(self):
@@ -340,7 +343,8 @@ class CheckAndDumpTest(ToolTest):
     def test_check_says_that_an_interrupted_build_left_an_incomplete_dictionary_that_building_again_repairs(self):
         dict_path = self.path("dict")
         os.remove(os.path.join(dict_path, "slovar.nnn"))
-        self.write("dict/slovar.9.tmp", b"")
+        os.mkdir(self.path("dict", ".slovar-build-dead01"))
+        self.write("dict/.slovar-build-dead01/slovar.9", b"")
         self.write("dict/LPT1", b"printout")
         result = run("check", dict_path)
         self.assertExit(result, 1)
@@ -348,7 +352,7 @@ class CheckAndDumpTest(ToolTest):
         self.assertEqual(
             result.stdout.decode(),
             f"{dict_path}/slovar.nnn: No such file or directory\n"
-            f"{dict_path}: left by an interrupted build: slovar.9.tmp; the next build removes them\n"
+            f"{dict_path}: left by an interrupted build: .slovar-build-dead01; the next build removes them\n"
             f"{dict_path}: the dictionary is incomplete, as an interrupted build leaves it; running build again "
             "repairs it\n")
         self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)

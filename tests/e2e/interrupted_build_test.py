@@ -15,7 +15,10 @@ from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINTER_PROMPT_LINE, S
 
 TOOL = harness.dictionary_tool()
 DICTIONARY_FILES = [f"slovar.{n}" for n in range(4, 22)] + ["slovar.nnn"]
-TEMPORARY_FILES = [name + ".tmp" for name in DICTIONARY_FILES]
+# What a build keeps beside the dictionary while it runs: the lock file, which one that was killed
+# leaves behind, and its staging folder, where it writes the new files.
+LOCK_FILE = ".slovar-build.lock"
+STAGING = re.compile(r"\.slovar-build-\w{6}\Z")
 BASE_WORD = "абвгдежзийклмнопрстуф"
 # The base word spells every word of both, and each record file differs between them, in its words and
 # in their number: new records with the old index give a listing of neither, old ones with the new index
@@ -28,10 +31,11 @@ PRINTOUT = "earlier printout\r\n".encode("cp866")
 FAULTS = {
     "openat": "EACCES", "open": "EACCES", "write": "ENOSPC", "fsync": "EIO", "fdatasync": "EIO", "close": "EIO",
     "unlink": "EPERM", "unlinkat": "EPERM", "rename": "EPERM", "renameat": "EPERM", "renameat2": "EPERM",
+    "mkdir": "EACCES", "mkdirat": "EACCES", "rmdir": "EPERM", "flock": "ENOLCK",
 }
 TRACED = ",".join("?" + call for call in FAULTS)
 REASONS = {"EACCES": "Permission denied", "ENOSPC": "No space left on device", "EIO": "Input/output error",
-           "EPERM": "Operation not permitted"}
+           "EPERM": "Operation not permitted", "ENOLCK": "No locks available"}
 # The word game for the base word, as a player goes: what is typed, and what the screen then shows.
 # Menu code 1; Enter at the printer prompt and on the empty screen; the base word; Enter twice after
 # the listing; an empty base word back to the menu; code 0 ends the program.
@@ -47,6 +51,15 @@ def word_list(words):
 def build(folder, words, strace=()):
     return subprocess.run([*strace, TOOL, "build", "-o", folder], input=word_list(words), capture_output=True,
                           timeout=harness.DEFAULT_TIMEOUT)
+
+
+def staging_folders(folder):
+    return sorted(name for name in os.listdir(folder) if STAGING.match(name))
+
+
+def staged(name):
+    """The path of a file that a build stages, as strace shows it: in a staging folder of the build's own."""
+    return r'/\.slovar-build-\w{6}/%s"' % re.escape(name)
 
 
 def check(folder):
@@ -168,7 +181,7 @@ class InterruptedBuildTest(unittest.TestCase):
                     steps.append((name, counts[name], holds))
                 if "unlink" in name and f'"{index}"' in arguments:
                     holds = "none"
-                elif "rename" in name and f'"{index}.tmp"' in arguments:
+                elif "rename" in name and re.search(staged("slovar.nnn"), arguments):
                     holds = "new"
         self.assertEqual(holds, "new", "no replacement seen in " + log)
         return steps
@@ -186,8 +199,8 @@ class InterruptedBuildTest(unittest.TestCase):
                                                    "-e", f"inject={call}:{tampering}:when={n}"])
                 stderr = result.stderr.decode(errors="replace")
                 self.assertEqual(harness.read_printer(folder), PRINTOUT)
-                self.assertLessEqual(set(os.listdir(folder)), set(DICTIONARY_FILES + TEMPORARY_FILES + ["LPT1"]))
-                leftovers = [name for name in TEMPORARY_FILES if os.path.lexists(os.path.join(folder, name))]
+                leftovers = staging_folders(folder)
+                self.assertLessEqual(set(os.listdir(folder)) - set(leftovers), set(DICTIONARY_FILES + ["LPT1", LOCK_FILE]))
                 if fault == "error":
                     self.assertIn(result.returncode, (0, 1) if holds == "new" else (1,), stderr)
                     if result.returncode == 1:
@@ -238,8 +251,8 @@ class InterruptedBuildTest(unittest.TestCase):
             return lambda name, arguments, result: name in ("fsync", "fdatasync") and f"<{path}>" in arguments
 
         def renamed(name):
-            path = os.path.join(folder, name)
-            return lambda call, arguments, result: "rename" in call and f'"{path}.tmp"' in arguments and result == 0
+            return lambda call, arguments, result: ("rename" in call and re.search(staged(name), arguments) and
+                                                    result == 0)
 
         index_gone = place("the old index removed", lambda name, arguments, result: "unlink" in name and
                            f'"{os.path.join(folder, "slovar.nnn")}"' in arguments and result == 0)
@@ -248,7 +261,8 @@ class InterruptedBuildTest(unittest.TestCase):
         index_placed = place("slovar.nnn", renamed("slovar.nnn"))
         for name in DICTIONARY_FILES:
             with self.subTest(name=name):
-                self.assertLess(place(name + " synced", synced(os.path.join(folder, name + ".tmp"))), index_gone)
+                self.assertLess(place(name + " synced", lambda call, arguments, result: call in ("fsync", "fdatasync") and
+                                      re.search(staged(name)[:-1] + ">", arguments)), index_gone)
         # The old index is gone on the disk before any record is replaced, the records are in place before
         # the new index, and the new index is on the disk at the end.
         self.assertTrue(any(index_gone < k < min(records_placed) for k in folder_syncs), folder_syncs)
