@@ -7,7 +7,9 @@ import os
 import re
 import shutil
 import subprocess
+import signal
 import tempfile
+import time
 import unittest
 
 import harness
@@ -25,7 +27,10 @@ BASE_WORD = "абвгдежзийклмнопрстуф"
 # stop the game with error 100.
 OLD_WORDS = [BASE_WORD[:n] for n in range(4, 22)]
 NEW_WORDS = [BASE_WORD[:n][::-1] for n in range(4, 22)] + [BASE_WORD[1:n + 1] for n in range(4, 21)]
+# A third word list, of a build that overlaps another.
+OTHER_WORDS = [BASE_WORD[2:n + 2] for n in range(4, 20)]
 PRINTOUT = "earlier printout\r\n".encode("cp866")
+WAITING = "slovar-dict: another build is writing the dictionary in %s; waiting for it to end (Ctrl-C stops waiting)\n"
 # The system calls that replacing a dictionary makes, each with the failure it is made to report; "?"
 # lets strace pass over a call that the machine does not have.
 FAULTS = {
@@ -51,6 +56,29 @@ def word_list(words):
 def build(folder, words, strace=()):
     return subprocess.run([*strace, TOOL, "build", "-o", folder], input=word_list(words), capture_output=True,
                           timeout=harness.DEFAULT_TIMEOUT)
+
+
+def stopped_child(strace, log):
+    """The process that strace runs, once its log says that it is stopped; None when it ended first."""
+    while strace.poll() is None:
+        if os.path.exists(log):
+            with open(log, encoding="utf-8", errors="replace") as file:
+                stop = re.search(r"^(\d+) +--- stopped by SIGSTOP ---$", file.read(), re.MULTILINE)
+            if stop:
+                return int(stop.group(1))
+        time.sleep(0.001)
+    return None
+
+
+def said_before_it_waits_or_ends(process, messages):
+    """What the build wrote in the file messages, once it has written a line there or has ended."""
+    while True:
+        ended = process.poll() is not None
+        with open(messages, encoding="utf-8", errors="replace") as file:
+            said = file.read()
+        if ended or said.endswith("\n"):
+            return said
+        time.sleep(0.001)
 
 
 def staging_folders(folder):
@@ -165,6 +193,7 @@ class InterruptedBuildTest(unittest.TestCase):
         self.assertEqual(traced.returncode, 0, traced.stderr)
         self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
         index = os.path.join(folder, "slovar.nnn")
+        self.unlinked = {}
         steps = []
         counts = {}
         holds = None
@@ -179,6 +208,8 @@ class InterruptedBuildTest(unittest.TestCase):
                     holds = "old"
                 if holds is not None:
                     steps.append((name, counts[name], holds))
+                if "unlink" in name:
+                    self.unlinked[(name, counts[name])] = re.search(r'"([^"]*)"', arguments).group(1)
                 if "unlink" in name and f'"{index}"' in arguments:
                     holds = "none"
                 elif "rename" in name and re.search(staged("slovar.nnn"), arguments):
@@ -229,6 +260,68 @@ class InterruptedBuildTest(unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(folder)), sorted(DICTIONARY_FILES + ["LPT1"]))
                 self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
                 self.assertEqual(self.ask_the_game(folder), self.new_answer)
+
+    def test_of_two_overlapping_builds_either_may_be_killed_at_every_step(self):
+        """Build A is stopped at each step in turn, build B of another list started beside it: B waits,
+        saying so, exactly while A holds the lock, and touches nothing meanwhile. Then either A is killed
+        and B's dictionary is the one in place, or B is stopped with Ctrl-C and A goes on: A's is, unless
+        B ran after A had finished. Either way the folder holds one whole dictionary and nothing else."""
+        other = self.folder("other", words=OTHER_WORDS)
+        steps = self.replacement_steps()
+        lock = os.path.join(self.scratch, "traced", LOCK_FILE)
+        calls = [(call, n) for call, n, _ in steps]
+        # A stopped signal stops a build once its call is made: it holds the lock from its flock until it
+        # has removed the lock file.
+        locked_from = calls.index(("flock", 1))
+        locked_to = max(k for k, (call, n) in enumerate(calls) if call.startswith("unlink")
+                        and self.unlinked_in_trace(call, n) == lock) - 1
+        for k, (call, n, _) in enumerate(steps):
+            for kill in ("A", "B"):
+                with self.subTest(call=call, n=n, kill=kill):
+                    folder = self.copy(self.old, f"overlap-{call}-{n}-{kill}")
+                    log = os.path.join(self.scratch, f"overlap-{call}-{n}-{kill}.log")
+                    a = subprocess.Popen(["strace", "-f", "-qq", "-o", log, "-e", "trace=" + TRACED,
+                                          "-e", f"inject={call}:signal=SIGSTOP:when={n}", TOOL, "build", "-o", folder],
+                                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    a.stdin.write(word_list(NEW_WORDS))
+                    a.stdin.close()
+                    stopped = stopped_child(a, log)
+                    self.assertIsNotNone(stopped, "build A ended before its step")
+                    before = sorted(os.listdir(folder)), dictionary_of(folder)
+                    with open(log + ".b", "wb") as messages:
+                        b = subprocess.Popen([TOOL, "build", "-o", folder], stdin=subprocess.PIPE,
+                                             stdout=subprocess.DEVNULL, stderr=messages)
+                    b.stdin.write(word_list(OTHER_WORDS))
+                    b.stdin.close()
+                    said = said_before_it_waits_or_ends(b, log + ".b")
+                    waits = locked_from <= k <= locked_to
+                    if waits:
+                        self.assertEqual(said, WAITING % folder)
+                        self.assertIsNone(b.poll())
+                        self.assertEqual((sorted(os.listdir(folder)), dictionary_of(folder)), before)
+                    else:
+                        self.assertEqual(said, "")
+                    if kill == "A":
+                        os.kill(stopped, signal.SIGKILL)
+                        self.assertEqual(b.wait(timeout=harness.DEFAULT_TIMEOUT), 0)
+                        a.wait(timeout=harness.DEFAULT_TIMEOUT)
+                        expected = other
+                    else:
+                        # Ctrl-C ends the wait; a build that did not wait has ended already.
+                        b.send_signal(signal.SIGINT)
+                        self.assertEqual(b.wait(timeout=harness.DEFAULT_TIMEOUT), -signal.SIGINT if waits else 0)
+                        os.kill(stopped, signal.SIGCONT)
+                        self.assertEqual(a.wait(timeout=harness.DEFAULT_TIMEOUT), 0)
+                        # The build that ran last wins: A, unless it had put its dictionary in place already.
+                        expected = self.new if k <= locked_to else other
+                    self.assertEqual(dictionary_of(folder), dictionary_of(expected))
+                    self.assertEqual(sorted(os.listdir(folder)), sorted(DICTIONARY_FILES + ["LPT1"]))
+                    self.assertEqual(harness.read_printer(folder), PRINTOUT)
+                    self.assertEqual(self.ask_the_game(folder), self.ask_the_game(expected))
+
+    def unlinked_in_trace(self, call, n):
+        """The file that the n-th call of its kind removed in the trace of replacement_steps."""
+        return self.unlinked[(call, n)]
 
     def test_each_file_reaches_the_disk_before_it_replaces_the_old_one(self):
         folder = self.copy(self.old, "synced")
