@@ -1,6 +1,7 @@
 """Whole-program tests of slovar-dict, the dictionary tool: the real binary (SLOVAR_DICT_BIN), run with
 subprocess in temporary folders."""
 
+import fcntl
 import itertools
 import os
 import re
@@ -261,6 +262,32 @@ class BuildTest(ToolTest):
         result = self.build("-o", self.path("dict"), input=koi8_words + "белка\nелка\nутка\n".encode())
         self.assertExit(result, 0)
         self.assertNotIn(b"most lines", result.stderr)
+
+    def test_a_build_waits_for_the_one_that_holds_the_folder_and_says_so_in_the_users_language(self):
+        os.mkdir(self.path("dict"))
+        english = "slovar-dict: another build is writing the dictionary in {}; waiting for it to end (Ctrl-C stops waiting)\n"
+        russian = "slovar-dict: словарь в {} сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)\n"
+        cases = (("C.UTF-8", {}, english), ("ru_RU.UTF-8", {}, russian), ("ru_RU.KOI8-R", {}, russian),
+                 ("C.UTF-8", {"LC_MESSAGES": "ru_RU.UTF-8"}, english),
+                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "ru_RU.UTF-8", "LANG": "en_US.UTF-8"}, russian),
+                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "", "LANG": "ru_RU.UTF-8"}, russian),
+                 ("ru_RU.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "C"}, english))
+        for locale, env, message in cases:
+            with self.subTest(locale=locale, env=env):
+                environment = harness.run_environment(locale, env)
+                with open(self.path("dict", ".slovar-build.lock"), "w") as lock:
+                    fcntl.flock(lock, fcntl.LOCK_EX)
+                    build = subprocess.Popen([TOOL, "build", "-o", self.path("dict")], stdin=subprocess.PIPE,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=environment)
+                    build.stdin.write("кошка\n".encode())
+                    build.stdin.close()
+                    said = build.stderr.readline()
+                    build.stderr.close()
+                    self.assertIsNone(build.poll())
+                # Given up with the lock file in place: the build takes it over and removes it.
+                self.assertEqual(build.wait(timeout=120), 0)
+                self.assertEqual(said.decode(harness.screen_codec(locale)), message.format(self.path("dict")))
+                self.assertEqual(set(os.listdir(self.path("dict"))), DICTIONARY_FILES)
 
     def test_what_a_killed_build_left_goes_with_the_next_build(self):
         self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
