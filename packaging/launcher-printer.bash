@@ -132,7 +132,14 @@ tell_where_the_printout_is() {
     printf '\nThe printer output is in %s; read it with:\n' "$printer"
     printf '  iconv -f cp866 %s | less\n' "$(shell_quoted "$printer")"
     printf 'or with %s --show-printout, and empty it with %s --clear-printout.\n' "$command" "$command"
-  elif [[ -e "$printer" ]]; then
+  elif [[ -e "$printer" && ! -d "$printer" ]]; then
     printf '\nThe printer output went to %s.\n' "$printer"
+  fi
+}
+
+# printer_file_of FOLDER: the printer file of FOLDER when the game printed to it; nothing otherwise.
+printer_file_of() {
+  if [[ "$printer_target" == file ]]; then
+    printf '%s' "$1/LPT1"
   fi
 }

@@ -14,6 +14,7 @@ import launchers
 import screens
 from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINTER_PROMPT, REPORT_HEADING
 from scripts import REPORT, TO_BASE_WORD, game
+from printer_fifo import PrinterFifo
 from walk_model import cp866, heading
 
 BASE_WORD = "переворот"
@@ -137,6 +138,69 @@ class LauncherPrinterChecks:
                 after = session.dialogue[session.dialogue.rindex("^C"):]
                 self.assertNotRegex(after, r"\berror \d", "Ctrl-C is no runtime error")
                 self.assertEqual("The printer output is in %s;" % launcher.printer in after, printer, after)
+
+    def test_a_stop_at_the_printer_names_the_printer_and_what_to_do(self):
+        """Without a terminal the game prints to LPT1: each printer that cannot take the printout stops
+        it, and the line below the message names that printer, not the dictionary."""
+        instead = "or play on a terminal without --printer-file, which prints on the screen"
+        playing = typed("1", "", "", BASE_WORD, "", "", "", "0")
+
+        def link_to_nothing(launcher):
+            os.symlink(os.path.join(os.path.dirname(launcher.folder), "usb", "lp0"), launcher.printer)
+
+        def stopped_by(launcher):
+            return launcher.run(data=playing)
+
+        def stopped_by_a_reader_that_goes(launcher):
+            # The reader is there when the game opens LPT1, and goes before the listing.
+            fifo = PrinterFifo(launcher.folder)
+            self.addCleanup(fifo.finish)
+            game = subprocess.Popen([launcher.command], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, cwd=launcher.folder, env=launcher.environment())
+            shown = b""
+            while MENU_PROMPT.encode("utf-8") not in shown:
+                shown += game.stdout.read1(4096)
+            fifo.hang_up()
+            out, err = game.communicate(playing, timeout=harness.DEFAULT_TIMEOUT)
+            return subprocess.CompletedProcess(game.args, game.returncode, shown + out, err)
+
+        # What LPT1 is, the status, and the line below the message (%s: the path of LPT1).
+        cases = (
+            ("a link to a printer that is unplugged", link_to_nothing, stopped_by, 2,
+             "error 002: the printer {printer} cannot be found: it is a link to {lp0}, which is not there; plug "
+             "the printer in and switch it on, " + instead),
+            ("a folder", lambda launcher: os.mkdir(launcher.printer), stopped_by, 5,
+             "error 005: the printer {printer} cannot be opened: it is a folder; remove the folder to print to a "
+             "file there, " + instead),
+            ("a FIFO that nobody reads", lambda launcher: os.mkfifo(launcher.printer), stopped_by, 152,
+             "error 152: the printer {printer} is not ready: it is a FIFO that no program reads; start the "
+             "program that reads it, " + instead),
+            ("a device that takes nothing", lambda launcher: os.symlink("/dev/full", launcher.printer), stopped_by,
+             159, "error 159: the printer {printer} is out of paper; load paper, " + instead),
+            ("a FIFO whose reader went away", lambda launcher: None, stopped_by_a_reader_that_goes, 160,
+             "error 160: the printer {printer} took no more: the program that read it went away; start that "
+             "program again, " + instead),
+        )
+        for what, make, stop, status, explanation in cases:
+            with self.subTest(what):
+                launcher = self.new_launcher()
+                self.assertEqual(launcher.run(data=typed("0")).returncode, 0, "the dictionary is built")
+                os.remove(launcher.printer)
+                make(launcher)
+                stopped = stop(launcher)
+                self.assertEqual(stopped.returncode, status, stopped.stderr)
+                lp0 = os.path.join(os.path.dirname(launcher.folder), "usb", "lp0")
+                self.assertEqual(stopped.stderr.decode(), explanation.format(printer=launcher.printer, lp0=lp0) + "\n")
+                if what == "a folder":
+                    self.assertNotIn("The printer output", stopped.stdout.decode().rsplit("Runtime error", 1)[1],
+                                     "nothing went to a folder")
+        with self.subTest("a dictionary file missing, with a printer that works"):
+            launcher = self.new_launcher()
+            self.assertEqual(launcher.run(data=typed("0")).returncode, 0)
+            os.remove(os.path.join(launcher.folder, "slovar.9"))
+            stopped = launcher.run(data=playing)
+            self.assertEqual((stopped.returncode, stopped.stderr.decode()),
+                             (2, screens.runtime_error_explanation(2) + "\n"))
 
     def test_show_printout_pages_the_file_in_the_charset_of_the_locale(self):
         pagers = self.enterContext(harness.scratch_directory())
