@@ -63,7 +63,7 @@ answer_printout_action() {
   [[ -n "$printout_action" ]] || return 0
   if [[ -f "$printer" && -s "$printer" ]]; then
     case "$printout_action" in
-      show) show_printout "$printer" ;;
+      show) show_printout "$name" "$printer" ;;
       clear) clear_printout "$name" "$printer" ;;
     esac
   elif [[ -f "$printer" ]]; then
@@ -87,12 +87,24 @@ screen_charset() {
   printf '%s' "$charset"
 }
 
+# show_printout NAME PRINTER: PRINTER through the pager. The launcher's own statuses only: 0 when the pager
+# ends well, 1 with the pager's failure said in words otherwise.
 show_printout() {
-  local printer="$1" charset
+  local name="$1" printer="$2" pager="${PAGER:-less}" charset statuses
   charset="$(screen_charset)"
   # A letter that the charset lacks is shown as "?", as the game shows it. A pager that quits before the
-  # end closes the pipe, which is no failure.
-  { iconv -f CP866 -t "$charset//TRANSLIT" <"$printer" || [[ $? -eq 141 ]]; } | sh -c "${PAGER:-less}"
+  # end closes the pipe, which is no failure, and the only one iconv can meet: every byte is CP866.
+  iconv -f CP866 -t "$charset//TRANSLIT" <"$printer" 2>/dev/null | sh -c "$pager" && return 0 || statuses=("${PIPESTATUS[@]}")
+  case "${statuses[1]}" in
+    # The pager ended well, or its own output was closed, as with | head: the end of a closed output.
+    0 | 141) return 0 ;;
+    127) printf '%s: cannot show %s: there is no pager %s; name one in PAGER\n' "$name" "$printer" "$pager" >&2 ;;
+    126) printf '%s: cannot show %s: the pager %s cannot be run; name another in PAGER\n' "$name" "$printer" \
+      "$pager" >&2 ;;
+    *) printf '%s: the pager %s failed with status %s while showing %s\n' "$name" "$pager" "${statuses[1]}" \
+      "$printer" >&2 ;;
+  esac
+  exit 1
 }
 
 clear_printout() {

@@ -222,6 +222,28 @@ class LauncherPrinterChecks:
                 self.assertEqual(shown.stdout, said.encode() + PRINTOUT.decode("cp866").encode(codec))
                 self.assertEqual(launcher.made(), made, "showing changes nothing")
 
+    def test_show_printout_ends_with_the_launchers_own_statuses_and_says_why_the_pager_failed(self):
+        large = PRINTOUT * 20000
+        # PAGER, whether the caller ignores SIGPIPE, the status, and what is said on standard error.
+        cases = (("head -n1", False, 0, ""), ("head -n1", True, 0, ""),
+                 ("no-such-pager", False, 1, "{name}: cannot show {printer}: there is no pager no-such-pager; "
+                                             "name one in PAGER\n"),
+                 ("exit 3", False, 1, "{name}: the pager exit 3 failed with status 3 while showing {printer}\n"),
+                 (os.devnull, False, 1, "{name}: cannot show {printer}: the pager %s cannot be run; name another "
+                                        "in PAGER\n" % os.devnull))
+        for pager, ignored, status, said in cases:
+            with self.subTest(pager=pager, sigpipe_ignored=ignored):
+                launcher = self.new_launcher()
+                self.write_printer_file(launcher, large)
+                shown = subprocess.run(["bash", "-c", ("trap '' PIPE; " if ignored else "") + '"$@" >/dev/null',
+                                        "bash", launcher.command, "--show-printout"], capture_output=True,
+                                       env=launcher.environment(env={"PAGER": pager}), timeout=harness.DEFAULT_TIMEOUT)
+                # The shell that starts the pager says first what it could not run.
+                err = shown.stderr.decode()
+                said = said.format(name=launcher.name, printer=launcher.printer)
+                self.assertEqual((shown.returncode, err[len(err) - len(said):]), (status, said))
+                self.assertEqual(err.count("\n"), 2 if status and "cannot show" in said else said.count("\n"), err)
+
     def test_clear_printout_empties_the_file_and_leaves_the_dictionary_alone(self):
         launcher = self.new_launcher()
         os.makedirs(launcher.folder)
