@@ -49,6 +49,9 @@ class LauncherPrinterChecks:
     def session(self, launcher, *args):
         return self.enterContext(launcher.session(args=args))
 
+    def session_with(self, launcher, *args, **options):
+        return self.enterContext(launcher.session(args=args, **options))
+
     def assertEnded(self, session):
         self.assertEqual(session.wait_exit(), 0, session.text[-500:])
 
@@ -122,6 +125,31 @@ class LauncherPrinterChecks:
         self.assertIn("The printer output is in %s;" % launcher.printer, out[out.rindex(MENU_PROMPT):])
         with open(launcher.printer, "rb") as f:
             self.assertTrue(f.read().startswith(heading(cp866(BASE_WORD))))
+
+    def test_output_sent_elsewhere_from_a_terminal_prints_to_the_file_and_says_so(self):
+        launcher = self.new_launcher()
+        out = os.path.join(self.enterContext(harness.scratch_directory()), "out")
+        with open(out, "wb") as screen:
+            session = self.session_with(launcher, screen=screen.fileno())
+            # Typed ahead: the terminal shows nothing to wait for.
+            session.follow([(None, line) for line in ("1", "", "", BASE_WORD, "", "", "", "0")])
+            self.assertEnded(session)
+        with open(out, encoding="utf-8", errors="replace") as f:
+            said = f.read()
+        self.assertIn("%s: there is no terminal to print on, so the printout goes to %s\n"
+                      % (launcher.name, launcher.printer), said)
+        with open(launcher.printer, "rb") as f:
+            self.assertTrue(f.read().startswith(heading(cp866(BASE_WORD))))
+
+    def test_after_a_game_on_the_screen_an_old_printer_file_is_not_named(self):
+        launcher = self.new_launcher()
+        self.write_printer_file(launcher, PRINTOUT)
+        session = self.session(launcher)
+        session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
+        self.assertEnded(session)
+        self.assertNotIn("LPT1", session.dialogue)
+        with open(launcher.printer, "rb") as f:
+            self.assertEqual(f.read(), PRINTOUT)
 
     def test_a_stop_is_explained_and_the_printer_file_named_only_when_there_is_one(self):
         for args, printer in (((), False), (("--printer-file",), True)):
@@ -226,18 +254,28 @@ class LauncherPrinterChecks:
         large = PRINTOUT * 20000
         # PAGER, whether the caller ignores SIGPIPE, the status, and what is said on standard error.
         cases = (("head -n1", False, 0, ""), ("head -n1", True, 0, ""),
+                 # Its own output closed: SIGPIPE ends it.
+                 ("cat", False, 0, "closed"),
                  ("no-such-pager", False, 1, "{name}: cannot show {printer}: there is no pager no-such-pager; "
                                              "name one in PAGER\n"),
                  ("exit 3", False, 1, "{name}: the pager exit 3 failed with status 3 while showing {printer}\n"),
                  (os.devnull, False, 1, "{name}: cannot show {printer}: the pager %s cannot be run; name another "
                                         "in PAGER\n" % os.devnull))
         for pager, ignored, status, said in cases:
-            with self.subTest(pager=pager, sigpipe_ignored=ignored):
+            with self.subTest(pager=pager, sigpipe_ignored=ignored, output=said == "closed" and "closed"):
                 launcher = self.new_launcher()
                 self.write_printer_file(launcher, large)
-                shown = subprocess.run(["bash", "-c", ("trap '' PIPE; " if ignored else "") + '"$@" >/dev/null',
-                                        "bash", launcher.command, "--show-printout"], capture_output=True,
-                                       env=launcher.environment(env={"PAGER": pager}), timeout=harness.DEFAULT_TIMEOUT)
+                if said == "closed":
+                    reading, writing = os.pipe()
+                    os.close(reading)
+                    said = ""
+                else:
+                    writing = os.open(os.devnull, os.O_WRONLY)
+                shown = subprocess.run(["bash", "-c", ("trap '' PIPE; " if ignored else "") + '"$@"',
+                                        "bash", launcher.command, "--show-printout"], stdout=writing,
+                                       stderr=subprocess.PIPE, env=launcher.environment(env={"PAGER": pager}),
+                                       timeout=harness.DEFAULT_TIMEOUT)
+                os.close(writing)
                 # The shell that starts the pager says first what it could not run.
                 err = shown.stderr.decode()
                 said = said.format(name=launcher.name, printer=launcher.printer)
