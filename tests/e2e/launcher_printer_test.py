@@ -4,6 +4,7 @@ report under the printer prompt, as the printer file would hold them; --printer-
 keeps the file instead, named before the game and after it; the file is shown in the terminal's charset
 and emptied on request; a wrong option is refused before anything is made."""
 
+import itertools
 import os
 import re
 import subprocess
@@ -281,6 +282,23 @@ class LauncherPrinterChecks:
                 said = said.format(name=launcher.name, printer=launcher.printer)
                 self.assertEqual((shown.returncode, err[len(err) - len(said):]), (status, said))
                 self.assertEqual(err.count("\n"), 2 if status and "cannot show" in said else said.count("\n"), err)
+
+    def test_a_closed_output_ends_the_launcher_quietly(self):
+        # The arguments, and what the printer file holds first (None: there is none).
+        cases = ((["--help"], None), (["--clear-printout"], PRINTOUT), (["--show-printout"], b""),
+                 (["--show-printout"], PRINTOUT * 20000))
+        for (args, printout), sigpipe in itertools.product(cases, ("default", "ignored")):
+            with self.subTest(args=args, printout=printout and len(printout), sigpipe=sigpipe):
+                launcher = self.new_launcher()
+                if printout is not None:
+                    self.write_printer_file(launcher, printout)
+                reading, writing = os.pipe()
+                os.close(reading)
+                ended = subprocess.run(["bash", "-c", ("trap '' PIPE; " if sigpipe == "ignored" else "") + '"$@"',
+                                        "bash", launcher.command, *args], stdout=writing, stderr=subprocess.PIPE,
+                                       env=launcher.environment(env={"PAGER": "cat"}), timeout=harness.DEFAULT_TIMEOUT)
+                os.close(writing)
+                self.assertEqual((ended.returncode, ended.stderr), (0, b""))
 
     def test_clear_printout_empties_the_file_and_leaves_the_dictionary_alone(self):
         launcher = self.new_launcher()
