@@ -19,10 +19,10 @@ constexpr int kClosed = -1;
 // Whether `descriptor` is still the file named `path`: the lock file of a build that has just ended
 // is removed, and a build that waited on it must lock the one that stands there now instead.
 bool IsStillThere(int descriptor, const std::filesystem::path& path) {
-  struct stat open{};
-  struct stat named{};
-  return fstat(descriptor, &open) == 0 && lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-         open.st_ino == named.st_ino;
+  struct stat locked;
+  struct stat named;
+  return fstat(descriptor, &locked) == 0 && lstat(path.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+         locked.st_ino == named.st_ino;
 }
 
 // Closes `descriptor` and throws the failure that came before.

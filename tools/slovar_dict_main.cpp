@@ -97,8 +97,9 @@ void PrintError(std::string_view message) { std::cerr << kProgramName << ": " <<
 void SayThatTheBuildWaits(const std::filesystem::path& dir) {
   if (slovar::tool::UserLanguage() == slovar::tool::Language::kRussian) {
     // The folder's name as it is: it is in the locale's charset already.
-    PrintError(slovar::tool::ForTheTerminal("словарь в ") + dir.string() +
-               slovar::tool::ForTheTerminal(" сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)"));
+    PrintError(
+        slovar::tool::ForTheTerminal("словарь в ") + dir.string() +
+        slovar::tool::ForTheTerminal(" сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)"));
   } else {
     PrintError("another build is writing the dictionary in " + dir.string() +
                "; waiting for it to end (Ctrl-C stops waiting)");

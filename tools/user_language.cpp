@@ -16,9 +16,7 @@ Language LanguageOf(const char* lc_all, const char* lc_messages, const char* lan
   return Language::kEnglish;
 }
 
-Language UserLanguage() {
-  return LanguageOf(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-}
+Language UserLanguage() { return LanguageOf(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")); }
 
 std::string ForTheTerminal(std::string_view utf8) {
   // Through CP866, which holds every letter the tool says, by the game's own way to the terminal.

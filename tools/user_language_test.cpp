@@ -28,7 +28,8 @@ TEST(UserLanguageTest, FollowsTheFirstLocaleVariableThatIsSet) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LanguageOf(c.lc_all, c.lc_messages, c.lang), c.language)
-        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " " << (c.lang ? c.lang : "-");
+        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
+        << (c.lang ? c.lang : "-");
   }
 }
 
