@@ -4,6 +4,24 @@
 # The game prints on the terminal it runs on, where a player sees each listing under its base word; the
 # file, in CP866 as a DOS printer receives it, only when asked for or when there is no terminal.
 
+# A closed output (a pipe whose reader has gone, as with "| head") ends the launcher quietly, as it ends
+# slovar-dict, whether the caller ignores SIGPIPE or not: with status 0, or the game's once it has run.
+closed_output_status=0
+trap 'exit "$closed_output_status"' PIPE
+
+# say FORMAT [ARGUMENT...]: the launcher's own words on standard output, as printf writes them.
+say() {
+  printf "$@" 2>/dev/null || output_failed
+}
+
+# After a failed write on standard output: the end, quiet, when it is a pipe (its reader has gone); a
+# failure otherwise.
+output_failed() {
+  [[ -p /dev/stdout ]] && exit "$closed_output_status"
+  printf 'cannot write on standard output\n' >&2
+  exit 1
+}
+
 # What the command line asked for, and the options that give the game its printer.
 printer_target=screen
 printout_action=
@@ -63,16 +81,16 @@ answer_printout_action() {
   [[ -n "$printout_action" ]] || return 0
   if [[ -f "$printer" && -s "$printer" ]]; then
     case "$printout_action" in
-      show) show_printout "$printer" ;;
+      show) show_printout "$name" "$printer" ;;
       clear) clear_printout "$name" "$printer" ;;
     esac
   elif [[ -f "$printer" ]]; then
-    printf '%s: %s is empty\n' "$name" "$printer"
+    say '%s: %s is empty\n' "$name" "$printer"
   elif [[ -e "$printer" ]]; then
     printf '%s: %s is not a file but a device or a FIFO\n' "$name" "$printer" >&2
     exit 1
   else
-    printf '%s: nothing has been printed to %s yet\n' "$name" "$printer"
+    say '%s: nothing has been printed to %s yet\n' "$name" "$printer"
   fi
   exit 0
 }
@@ -87,12 +105,26 @@ screen_charset() {
   printf '%s' "$charset"
 }
 
+# show_printout NAME PRINTER: PRINTER through the pager. The launcher's own statuses only: 0 when the pager
+# ends well, 1 with the pager's failure said in words otherwise.
 show_printout() {
-  local printer="$1" charset
+  local name="$1" printer="$2" pager="${PAGER:-less}" charset statuses
   charset="$(screen_charset)"
   # A letter that the charset lacks is shown as "?", as the game shows it. A pager that quits before the
-  # end closes the pipe, which is no failure.
-  { iconv -f CP866 -t "$charset//TRANSLIT" <"$printer" || [[ $? -eq 141 ]]; } | sh -c "${PAGER:-less}"
+  # end closes the pipe, which is no failure, and the only one iconv can meet: every byte is CP866.
+  # Both with SIGPIPE as it should be, whatever the caller did to it.
+  env --default-signal=PIPE iconv -f CP866 -t "$charset//TRANSLIT" <"$printer" 2>/dev/null |
+    env --default-signal=PIPE sh -c "$pager" && return 0 || statuses=("${PIPESTATUS[@]}")
+  case "${statuses[1]}" in
+    # The pager ended well, or its own output was closed, as with | head: the end of a closed output.
+    0 | 141) return 0 ;;
+    127) printf '%s: cannot show %s: there is no pager %s; name one in PAGER\n' "$name" "$printer" "$pager" >&2 ;;
+    126) printf '%s: cannot show %s: the pager %s cannot be run; name another in PAGER\n' "$name" "$printer" \
+      "$pager" >&2 ;;
+    *) printf '%s: the pager %s failed with status %s while showing %s\n' "$name" "$pager" "${statuses[1]}" \
+      "$printer" >&2 ;;
+  esac
+  exit 1
 }
 
 clear_printout() {
@@ -101,7 +133,7 @@ clear_printout() {
     printf '%s: cannot empty %s\n' "$name" "$printer" >&2
     exit 1
   fi
-  printf '%s: emptied %s\n' "$name" "$printer"
+  say '%s: emptied %s\n' "$name" "$printer"
 }
 
 # choose_printer NAME FOLDER: the game's printer options in the array game_printer: the terminal the game
@@ -116,9 +148,9 @@ choose_printer() {
       return 0
     fi
     printer_target="file"
-    printf '%s: there is no terminal to print on, so the printout goes to %s\n' "$name" "$folder/LPT1"
+    say '%s: there is no terminal to print on, so the printout goes to %s\n' "$name" "$folder/LPT1"
   else
-    printf '%s: the printout goes to %s\n' "$name" "$folder/LPT1"
+    say '%s: the printout goes to %s\n' "$name" "$folder/LPT1"
   fi
 }
 
@@ -129,10 +161,17 @@ tell_where_the_printout_is() {
   [[ "$printer_target" == file ]] || return 0
   command="$(shell_word "$1")"
   if [[ -f "$printer" ]]; then
-    printf '\nThe printer output is in %s; read it with:\n' "$printer"
-    printf '  iconv -f cp866 %s | less\n' "$(shell_quoted "$printer")"
-    printf 'or with %s --show-printout, and empty it with %s --clear-printout.\n' "$command" "$command"
-  elif [[ -e "$printer" ]]; then
-    printf '\nThe printer output went to %s.\n' "$printer"
+    say '\nThe printer output is in %s; read it with:\n' "$printer"
+    say '  iconv -f cp866 %s | less\n' "$(shell_quoted "$printer")"
+    say 'or with %s --show-printout, and empty it with %s --clear-printout.\n' "$command" "$command"
+  elif [[ -e "$printer" && ! -d "$printer" ]]; then
+    say '\nThe printer output went to %s.\n' "$printer"
+  fi
+}
+
+# printer_file_of FOLDER: the printer file of FOLDER when the game printed to it; nothing otherwise.
+printer_file_of() {
+  if [[ "$printer_target" == file ]]; then
+    printf '%s' "$1/LPT1"
   fi
 }

@@ -15,15 +15,19 @@ constexpr std::string_view kEndOfOptions = "--";
 
 bool IsHelp(std::string_view arg) { return arg == "-h" || arg == "--help"; }
 
+// An argument is an option only when it begins with '-' and is more than that: the empty argument and
+// "-" (standard input) are operands, whatever options a command has.
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // The value of the option at args[at] when it is the option of these names, given as "-o VALUE",
-// "-oVALUE", "--output VALUE" or "--output=VALUE"; `at` then stands on the option's last argument.
+// "-oVALUE", "--output VALUE" or "--output=VALUE"; `at` then stands on the option's last argument. The
+// argument after the option is its value as typed, even when it looks like an option.
 std::optional<std::string_view> OptionValue(Args args, std::size_t& at, std::string_view short_name,
                                             std::string_view long_name) {
   const std::string_view arg = args[at];
+  if (!IsOption(arg)) return std::nullopt;
   std::optional<std::string_view> value;
   if (arg == short_name || arg == long_name) {
     if (at + 1 == args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
@@ -70,7 +74,10 @@ BuildOptions ParseBuild(Args args) {
         }
         return true;
       },
-      [&](std::string_view input) { options.inputs.emplace_back(input); });
+      [&](std::string_view input) {
+        if (input.empty()) throw UsageError("the name of a word list is empty");
+        options.inputs.emplace_back(input);
+      });
   return options;
 }
 

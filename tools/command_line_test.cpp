@@ -22,6 +22,91 @@ std::string UsageProblem(const Args& args) {
   return "accepted";
 }
 
+std::string Listed(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "'" : " '") + item + "'";
+  return "[" + list + "]";
+}
+
+// What a command line comes to, in one line: the command, its options and its operands, or the refusal.
+std::string Outcome(const Args& args) {
+  CommandLine line;
+  try {
+    line = ParseCommandLine(args);
+  } catch (const UsageError& error) {
+    return std::string("refused: ") + error.what();
+  }
+  switch (line.command) {
+    case Command::kHelp:
+      return "help";
+    case Command::kVersion:
+      return "version";
+    case Command::kBuild:
+      return "build -o '" + line.build.output_dir.string() + "' charset " + line.build.charset + " " +
+             Listed(line.build.inputs);
+    case Command::kCheck:
+    case Command::kDump:
+      return std::string(line.command == Command::kCheck ? "check" : "dump") + " '" + line.dir.string() + "'";
+    case Command::kWords:
+      // No folder given: '' (the default folder's rule).
+      return "words -d '" + line.source.dir.string() + "' min " + std::to_string(line.words.listing.lengths.min) +
+             (line.words.listing.count ? " count " : " ") + Listed(line.words.base_words);
+    case Command::kLetters:
+      return "letters -d '" + line.source.dir.string() + "'" + (line.letters.tsv ? " tsv" : "");
+    case Command::kMatch:
+    case Command::kAnagrams:
+      return line.command == Command::kMatch ? "match" : "anagrams";
+  }
+  return "?";
+}
+
+// An argument is an option only when it begins with '-' and is not "-" or empty; an option's value is the
+// argument after it as typed; "--" ends the options; an option given again replaces its value.
+TEST(CommandLineTest, TakesOddArgumentsAsTyped) {
+  struct Case {
+    Args args;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      // The empty argument is an operand, never an option, and the next one is no value of it.
+      {{"words", "--count", "", "5", "кот"}, "words -d '' min 0 count ['' '5' 'кот']"},
+      {{"words", "", "мама"}, "words -d '' min 0 ['' 'мама']"},
+      {{"build", "-o", "D", "", "list.txt"}, "refused: the name of a word list is empty"},
+      {{"check", ""}, "refused: the folder's name is empty"},
+      {{"letters", ""}, "refused: unexpected argument ''"},
+      // "-" is an operand: standard input for build, a base word or a folder otherwise.
+      {{"build", "-", "a.txt"}, "build -o '.' charset UTF-8 ['-' 'a.txt']"},
+      {{"words", "-"}, "words -d '' min 0 ['-']"},
+      {{"dump", "-"}, "dump '-'"},
+      // "--" ends the options, once: a second one is an operand.
+      {{"words", "--", "--count", "--"}, "words -d '' min 0 ['--count' '--']"},
+      {{"build", "--", ""}, "refused: the name of a word list is empty"},
+      {{"dump", "--"}, "dump '.'"},
+      // The value of an option is the next argument, even when it looks like an option.
+      {{"words", "-d", "--count", "кот"}, "words -d '--count' min 0 ['кот']"},
+      {{"words", "-d", "-", "кот"}, "words -d '-' min 0 ['кот']"},
+      {{"build", "-o", "--", "a"}, "build -o '--' charset UTF-8 ['a']"},
+      {{"build", "--from-charset", "-o", "x"}, "build -o '.' charset -o ['x']"},
+      {{"words", "--min-length", "--count", "кот"},
+       "refused: option '--min-length' needs a whole number, not '--count'"},
+      {{"words", "-d", "", "кот"}, "refused: option '--dictionary' needs a value that is not empty"},
+      // Help is asked for wherever -h or --help stands before "--", even where a value would be.
+      {{"build", "-o", "--help"}, "help"},
+      {{"words", "--", "--help"}, "words -d '' min 0 ['--help']"},
+      // An option given again: the last value counts, a switch stays on.
+      {{"words", "-d", "a", "--dictionary=b", "--min-length", "3", "--min-length=5", "кот"},
+       "words -d 'b' min 5 ['кот']"},
+      {{"words", "--count", "--count", "кот"}, "words -d '' min 0 count ['кот']"},
+      {{"letters", "--tsv", "--tsv", "-d", "x", "-dy"}, "letters -d 'y' tsv"},
+      {{"build", "-o", "a", "--output", "b", "--from-charset", "KOI8-R", "--from-charset=CP1251"},
+       "build -o 'b' charset CP1251 []"},
+      // A number is whole only to its end.
+      {{"words", "--min-length", "3x", "кот"}, "refused: option '--min-length' needs a whole number, not '3x'"},
+      {{"words", "--min-length", "3", "кот"}, "words -d '' min 3 ['кот']"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Outcome(c.args), c.outcome);
+}
+
 TEST(CommandLineTest, ReadsBuildWithItsOptionsInEveryForm) {
   struct Case {
     Args args;

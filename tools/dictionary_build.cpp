@@ -104,14 +104,15 @@ WordLists ReadWordLists(const std::string& charset, const std::vector<std::strin
   return lists;
 }
 
-BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn) {
+BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn,
+                             const std::function<void()>& on_wait) {
   WordLists lists = ReadWordLists(options.charset, options.inputs, standard_input, warn);
   BuildSummary& summary = lists.summary;
   if (summary.words == 0) {
     throw std::runtime_error("no word of " + std::to_string(kFirstLengthIndex) + " to " +
                              std::to_string(kLastLengthIndex) + " Russian letters in the input; nothing written");
   }
-  WriteDictionary(lists.words, options.output_dir);
+  WriteDictionary(lists.words, options.output_dir, on_wait);
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
     summary.words_of_length[n] = lists.words.OfLength(n).size();
   }

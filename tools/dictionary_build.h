@@ -55,7 +55,9 @@ WordLists ReadWordLists(const std::string& charset, const std::vector<std::strin
 // runs out while reading (naming the file and line), when no line holds a word (then nothing is
 // written), or when the dictionary cannot be written; std::invalid_argument for a charset that word
 // lists cannot be in.
-BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn);
+// While another build writes the output folder, this one waits, after `on_wait`.
+BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn,
+                             const std::function<void()>& on_wait = [] {});
 
 void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options, std::ostream& out);
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/build_lock.h"
 #include "tools/dictionary_files.h"
 #include "tools/dictionary_reader.h"
 
@@ -52,13 +53,16 @@ bool IsThere(const fs::path& file) {
   return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
 }
 
-// What the folder holds of a dictionary, and the files that an interrupted build left there.
+// What the folder holds of a dictionary, and what builds left there or are writing now.
 FolderState StateOf(const fs::path& dir, CheckReport& report) {
   bool any_file = false;
-  for (const std::string& name : DictionaryFileNames()) {
-    any_file = any_file || IsThere(dir / name);
-    if (IsThere(dir / TemporaryName(name))) report.leftovers.push_back(TemporaryName(name));
+  for (const std::string& name : DictionaryFileNames()) any_file = any_file || IsThere(dir / name);
+  try {
+    report.leftovers = StagingFoldersIn(dir);
+  } catch (const std::system_error& error) {
+    report.problems.push_back(error.what());
   }
+  report.build_running = BuildHoldsTheLock(dir);
   if (IsThere(dir / kWordCountFileName)) return FolderState::kIndexed;
   return any_file || !report.leftovers.empty() ? FolderState::kIncomplete : FolderState::kNoDictionary;
 }
@@ -103,10 +107,14 @@ CheckReport CheckDictionary(const fs::path& dir) {
   return report;
 }
 
+bool IsFine(const CheckReport& report) { return report.state == FolderState::kIndexed && report.problems.empty(); }
+
 bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostream& out) {
   for (const std::string& problem : report.problems) out << problem << '\n';
   const std::string folder = dir.string() + ": ";
-  if (!report.leftovers.empty()) {
+  if (report.build_running) {
+    out << folder << "a build is writing a new dictionary here now\n";
+  } else if (!report.leftovers.empty()) {
     out << folder << "left by an interrupted build: " << Listed(report.leftovers) << "; the next build removes them\n";
   }
   switch (report.state) {
@@ -116,13 +124,18 @@ bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostre
       out << folder << "no dictionary here (none of slovar.4 to slovar.21 and " << kWordCountFileName << ")\n";
       return false;
     case FolderState::kIncomplete:
+      if (report.build_running) {
+        out << folder << "the dictionary is incomplete while the build puts the new one in place; check again "
+            << "when it is done\n";
+        return false;
+      }
       out << folder << "the dictionary is incomplete, as an interrupted build leaves it; running build again "
           << "repairs it\n";
       return false;
     case FolderState::kIndexed:
       break;
   }
-  if (!report.problems.empty()) {
+  if (!IsFine(report)) {
     out << folder << "the dictionary has problems\n";
     return false;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/build_lock.h"
 #include "tools/dictionary_files.h"
 #include "tools/dictionary_writer.h"
 #include "tests/support/test_files.h"
@@ -128,25 +129,27 @@ TEST(DictionaryCheckTest, TellsAWholeDictionaryFromAnIncompleteOneAndFromNone) {
   const Case cases[] = {
       {"as written", [](const fs::path&) {}, FolderState::kIndexed, {}},
       {"no index", [](const fs::path& d) { fs::remove(d / "slovar.nnn"); }, FolderState::kIncomplete, {}},
-      {"temporary files beside the index",
+      {"staging folders beside the index",
        [](const fs::path& d) {
-         WriteFileBytes(d / "slovar.nnn.tmp", "");
-         fs::create_symlink("nowhere", d / "slovar.9.tmp");
+         fs::create_directory(d / ".slovar-build-zz9Aq1");
+         WriteFileBytes(d / ".slovar-build-zz9Aq1" / "slovar.4", "");
+         fs::create_directory(d / ".slovar-build-Ab3dE5");
        },
        FolderState::kIndexed,
-       {"slovar.9.tmp", "slovar.nnn.tmp"}},
-      {"temporary files alone",
+       {".slovar-build-Ab3dE5", ".slovar-build-zz9Aq1"}},
+      {"a staging folder alone",
        [&](const fs::path& d) {
          remove_all_files(d);
-         WriteFileBytes(d / "slovar.21.tmp", "");
+         fs::create_directory(d / ".slovar-build-Ab3dE5");
        },
        FolderState::kIncomplete,
-       {"slovar.21.tmp"}},
+       {".slovar-build-Ab3dE5"}},
       {"other files alone",
        [&](const fs::path& d) {
          remove_all_files(d);
          WriteFileBytes(d / "LPT1", "printout");
-         WriteFileBytes(d / "slovar.22.tmp", "");
+         WriteFileBytes(d / "slovar.nnn.tmp", "");
+         WriteFileBytes(d / ".slovar-build.lock", "");
        },
        FolderState::kNoDictionary,
        {}},
@@ -158,12 +161,28 @@ TEST(DictionaryCheckTest, TellsAWholeDictionaryFromAnIncompleteOneAndFromNone) {
     const CheckReport report = CheckDictionary(folder.path());
     EXPECT_EQ(report.state, c.state) << c.what;
     EXPECT_EQ(report.leftovers, c.leftovers) << c.what;
+    EXPECT_FALSE(report.build_running) << c.what;
     if (c.state == FolderState::kNoDictionary) {
       EXPECT_EQ(report.problems, Problems{}) << c.what;
     }
   }
   ScratchFolder folder;
   EXPECT_EQ(CheckDictionary(folder / "missing").state, FolderState::kNoFolder);
+}
+
+TEST(DictionaryCheckTest, KnowsTheStagingOfABuildThatRunsFromThatOfOneThatDied) {
+  ScratchFolder folder;
+  WriteSmallDictionary(folder.path());
+  fs::create_directory(folder / ".slovar-build-Ab3dE5");
+  {
+    const BuildLock running(folder.path(), [] {});
+    const CheckReport report = CheckDictionary(folder.path());
+    EXPECT_TRUE(report.build_running);
+    EXPECT_EQ(report.leftovers, Problems{".slovar-build-Ab3dE5"});
+  }
+  // The lock file of a build that was killed stays behind, free.
+  WriteFileBytes(folder / ".slovar-build.lock", "");
+  EXPECT_FALSE(CheckDictionary(folder.path()).build_running);
 }
 
 TEST(DictionaryCheckTest, ReportsProblemsLeftoversAndTheVerdictOnOneStream) {
@@ -174,15 +193,21 @@ TEST(DictionaryCheckTest, ReportsProblemsLeftoversAndTheVerdictOnOneStream) {
   };
   const Case cases[] = {
       {{FolderState::kIndexed, {}, {}, 12}, "dict: the dictionary is fine, 12 words\n", true},
-      {{FolderState::kIndexed, {}, {"slovar.4.tmp", "slovar.5.tmp"}, 3},
-       "dict: left by an interrupted build: slovar.4.tmp, slovar.5.tmp; the next build removes them\n"
+      {{FolderState::kIndexed, {}, {".slovar-build-Ab3dE5", ".slovar-build-zz9Aq1"}, 3},
+       "dict: left by an interrupted build: .slovar-build-Ab3dE5, .slovar-build-zz9Aq1; the next build removes them\n"
        "dict: the dictionary is fine, 3 words\n",
        true},
+      {{FolderState::kIndexed, {}, {".slovar-build-Ab3dE5"}, 3, true},
+       "dict: a build is writing a new dictionary here now\ndict: the dictionary is fine, 3 words\n", true},
+      {{FolderState::kIncomplete, {"dict/slovar.nnn: No such file or directory"}, {".slovar-build-Ab3dE5"}, 3, true},
+       "dict/slovar.nnn: No such file or directory\ndict: a build is writing a new dictionary here now\n"
+       "dict: the dictionary is incomplete while the build puts the new one in place; check again when it is done\n",
+       false},
       {{FolderState::kIndexed, {"dict/slovar.4: record 2: length byte 5, expected 4"}, {}, 3},
        "dict/slovar.4: record 2: length byte 5, expected 4\ndict: the dictionary has problems\n", false},
-      {{FolderState::kIncomplete, {"dict/slovar.nnn: No such file or directory"}, {"slovar.nnn.tmp"}, 3},
+      {{FolderState::kIncomplete, {"dict/slovar.nnn: No such file or directory"}, {".slovar-build-Ab3dE5"}, 3},
        "dict/slovar.nnn: No such file or directory\n"
-       "dict: left by an interrupted build: slovar.nnn.tmp; the next build removes them\n"
+       "dict: left by an interrupted build: .slovar-build-Ab3dE5; the next build removes them\n"
        "dict: the dictionary is incomplete, as an interrupted build leaves it; running build again repairs it\n",
        false},
       {{FolderState::kNoDictionary, {}, {}, 0},
@@ -193,6 +218,7 @@ TEST(DictionaryCheckTest, ReportsProblemsLeftoversAndTheVerdictOnOneStream) {
   for (const Case& c : cases) {
     std::ostringstream out;
     EXPECT_EQ(PrintCheckReport(c.report, "dict", out), c.fine) << c.text;
+    EXPECT_EQ(IsFine(c.report), c.fine) << c.text;
     EXPECT_EQ(out.str(), c.text);
   }
 }

@@ -18,14 +18,12 @@ TEST(DictionaryFilesTest, NamesTheRecordFilesByLengthThenTheIndex) {
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 19u);
 }
 
-TEST(DictionaryFilesTest, GivesEachFileATemporaryNameOfItsOwnThatNoDictionaryFileHas) {
-  std::set<std::string> all;
-  for (const std::string& name : DictionaryFileNames()) {
-    all.insert(name);
-    all.insert(TemporaryName(name));
+TEST(DictionaryFilesTest, TellsAStagingFolderByItsName) {
+  for (const char* name : {".slovar-build-a1B2c3", ".slovar-build-XXXXXX"}) EXPECT_TRUE(IsStagingFolderName(name));
+  for (const char* name : {".slovar-build.lock", ".slovar-build-", ".slovar-build-abc", ".slovar-build-abcdefg",
+                           "slovar-build-abcdef", "slovar.nnn", ".slovar-built-abcdef"}) {
+    EXPECT_FALSE(IsStagingFolderName(name)) << name;
   }
-  EXPECT_EQ(all.size(), 38u);
-  EXPECT_EQ(TemporaryName("slovar.nnn"), "slovar.nnn.tmp");
 }
 
 }  // namespace

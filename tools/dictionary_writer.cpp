@@ -1,5 +1,6 @@
 #include "tools/dictionary_writer.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/build_lock.h"
 #include "tools/dictionary_files.h"
 #include "tools/file_error.h"
 #include "tools/make_folder.h"
@@ -31,22 +33,34 @@ void RemoveIfThere(const fs::path& file) {
   if (unlink(file.c_str()) != 0 && errno != ENOENT) ThrowFileError(file);
 }
 
-// The new files of a dictionary under their temporary names, and the switch from the old files to
-// them. Those not in place when the work stops early are removed.
+// The staging folders of builds that died: with the lock held, no other build is running. Only the
+// names a build writes are removed, and a folder that holds anything else, or that is a link, stays as
+// it is: it is no danger to the dictionary, whatever it holds.
+void RemoveDeadStagings(const fs::path& dir) {
+  for (const std::string& staging : StagingFoldersIn(dir)) {
+    const fs::path folder = dir / staging;
+    std::error_code error;
+    if (fs::symlink_status(folder, error).type() != fs::file_type::directory) continue;
+    for (const std::string& name : DictionaryFileNames()) unlink((folder / name).c_str());
+    rmdir(folder.c_str());
+  }
+}
+
+// The new files of a dictionary in a staging folder of this build's own, and the switch from the old
+// files to them. Those not in place when the work stops early are removed, with the folder.
 class StagedDictionary {
  public:
-  explicit StagedDictionary(fs::path dir) : dir_(std::move(dir)), folder_(dir_) {}
+  explicit StagedDictionary(fs::path dir) : dir_(std::move(dir)), folder_(dir_), staging_(MakeStagingFolder(dir_)) {}
   StagedDictionary(const StagedDictionary&) = delete;
   StagedDictionary& operator=(const StagedDictionary&) = delete;
   ~StagedDictionary() {
-    for (std::size_t k = placed_; k < staged_.size(); ++k) unlink(Temporary(staged_[k]).c_str());
+    for (std::size_t k = placed_; k < staged_.size(); ++k) unlink(Staged(staged_[k]).c_str());
+    rmdir(staging_.c_str());
   }
 
-  // Writes the file `name` under its temporary name, as `write` fills it, and syncs it.
+  // Writes the file `name` in the staging folder, as `write` fills it, and syncs it.
   void Stage(const std::string& name, const std::function<void(NewFile&)>& write) {
-    // A file left by an interrupted build goes first; a new file is never one reached through a link.
-    RemoveIfThere(Temporary(name));
-    NewFile file(Temporary(name));
+    NewFile file(Staged(name));
     staged_.push_back(name);
     write(file);
     file.Finish();
@@ -74,10 +88,16 @@ class StagedDictionary {
   }
 
  private:
-  fs::path Temporary(const std::string& name) const { return dir_ / TemporaryName(name); }
+  static fs::path MakeStagingFolder(const fs::path& dir) {
+    std::string name = (dir / kStagingFolderPrefix).string() + "XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) ThrowFileError(name);
+    return name;
+  }
+
+  fs::path Staged(const std::string& name) const { return staging_ / name; }
 
   void Rename(const std::string& name) const {
-    const fs::path from = Temporary(name);
+    const fs::path from = Staged(name);
     const fs::path to = dir_ / name;
     if (rename(from.c_str(), to.c_str()) != 0) {
       const int error = errno;
@@ -87,6 +107,7 @@ class StagedDictionary {
 
   fs::path dir_;
   SyncedFolder folder_;
+  fs::path staging_;
   std::vector<std::string> staged_;
   std::size_t placed_ = 0;
 };
@@ -106,8 +127,10 @@ void WriteRecords(const std::vector<std::string>& words, NewFile& file) {
 
 }  // namespace
 
-void WriteDictionary(const DictionaryWords& words, const fs::path& dir) {
+void WriteDictionary(const DictionaryWords& words, const fs::path& dir, const std::function<void()>& on_wait) {
   MakeFolder(dir);
+  const BuildLock lock(dir, on_wait);
+  RemoveDeadStagings(dir);
   StagedDictionary dictionary(dir);
   const auto names = DictionaryFileNames();
   WordCounts counts{};

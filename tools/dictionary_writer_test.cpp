@@ -1,15 +1,22 @@
 #include "tools/dictionary_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "src/dictionary/dictionary_format.h"
+#include "tools/build_lock.h"
 #include "tools/dictionary_files.h"
 #include "tests/support/test_files.h"
 
@@ -76,22 +83,51 @@ TEST(DictionaryWriterTest, ReplacesAnOldDictionaryWhole) {
   EXPECT_EQ(FolderContents(folder.path()), FolderContents(fresh.path()));
 }
 
-TEST(DictionaryWriterTest, ReplacesStaleTemporaryFilesWithoutFollowingLinks) {
+TEST(DictionaryWriterTest, RemovesTheStagingOfADeadBuildWithoutFollowingLinks) {
   ScratchFolder folder;
   const fs::path outside = folder / "outside";
   fs::create_directory(outside);
   WriteFileBytes(outside / "precious", "keep me");
-  fs::create_directory(folder / "dict");
-  WriteFileBytes(folder / "dict" / "slovar.4.tmp", "stale");
-  fs::create_symlink(outside / "precious", folder / "dict" / "slovar.5.tmp");
-  fs::create_symlink(outside / "precious", folder / "dict" / "slovar.6");
+  WriteFileBytes(outside / "slovar.4", "keep me too");
+  const fs::path dict = folder / "dict";
+  fs::create_directory(dict);
+  // A dead build's staging, one of a name like it that is a link, and one that holds more than a build
+  // writes there.
+  fs::create_directory(dict / ".slovar-build-dead01");
+  WriteFileBytes(dict / ".slovar-build-dead01" / "slovar.4", "stale");
+  fs::create_symlink(outside, dict / ".slovar-build-dead02");
+  fs::create_directory(dict / ".slovar-build-dead03");
+  WriteFileBytes(dict / ".slovar-build-dead03" / "notes", "mine");
+  fs::create_symlink(outside / "precious", dict / "slovar.6");
 
-  WriteDictionary(SmallDictionary(), folder / "dict");
+  WriteDictionary(SmallDictionary(), dict);
 
-  EXPECT_EQ(FileBytes(outside / "precious"), "keep me");
-  EXPECT_EQ(FileNames(folder / "dict"), DictionaryFiles());
-  EXPECT_FALSE(fs::is_symlink(folder / "dict" / "slovar.6"));
-  EXPECT_EQ(FileBytes(folder / "dict" / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
+  EXPECT_EQ(FolderContents(outside), (std::map<std::string, std::string>{{"precious", "keep me"},
+                                                                         {"slovar.4", "keep me too"}}));
+  std::set<std::string> expected = DictionaryFiles();
+  expected.insert({".slovar-build-dead02", ".slovar-build-dead03"});
+  EXPECT_EQ(FileNames(dict), expected);
+  EXPECT_EQ(FileNames(dict / ".slovar-build-dead03"), std::set<std::string>{"notes"});
+  EXPECT_FALSE(fs::is_symlink(dict / "slovar.6"));
+  EXPECT_EQ(FileBytes(dict / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
+}
+
+// While another build holds the folder, a build waits, told so, and touches nothing; then it writes.
+TEST(DictionaryWriterTest, WaitsForTheBuildThatHoldsTheFolder) {
+  ScratchFolder folder;
+  WriteFileBytes(folder / "LPT1", "printout");
+  std::optional<BuildLock> other;
+  other.emplace(folder.path(), [] {});
+  std::atomic<bool> told = false;
+  std::thread build([&] { WriteDictionary(SmallDictionary(), folder.path(), [&] { told = true; }); });
+  while (!told) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(FileNames(folder.path()), (std::set<std::string>{".slovar-build.lock", "LPT1"}));
+  other.reset();
+  build.join();
+  std::set<std::string> expected = DictionaryFiles();
+  expected.insert("LPT1");
+  EXPECT_EQ(FileNames(folder.path()), expected);
 }
 
 // Writes a dictionary of кошка alone into `dir` and returns its files.
@@ -102,15 +138,42 @@ std::map<std::string, std::string> WriteOldDictionary(const fs::path& dir) {
   return FolderContents(dir);
 }
 
+// What `action` throws with files limited to `bytes`, a write beyond failing rather than killing.
+std::string WhatIsThrownWithFilesOf(rlim_t bytes, const std::function<void()>& action) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit before = limit;
+  limit.rlim_cur = bytes;
+  const auto signal_before = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string thrown = WhatIsThrownBy(action);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signal_before);
+  return thrown;
+}
+
+// abcd, abce, ... 4 words of 4 letters: 160 bytes in slovar.4.
+DictionaryWords FourWords() {
+  DictionaryWords words;
+  for (const char* word : {"\xA0\xA1\xA2\xA3", "\xA0\xA1\xA2\xA4", "\xA0\xA1\xA2\xA5", "\xA0\xA1\xA2\xA6"}) words.Add(word);
+  words.SortAndDropDuplicates();
+  return words;
+}
+
+std::set<std::string> StagingFoldersIn(const fs::path& dir) {
+  std::set<std::string> found;
+  for (const std::string& name : FileNames(dir)) {
+    if (IsStagingFolderName(name)) found.insert(name);
+  }
+  return found;
+}
+
 TEST(DictionaryWriterTest, LeavesTheOldDictionaryWhenAFileCannotBeWritten) {
   ScratchFolder folder;
   const auto old_contents = WriteOldDictionary(folder.path());
-  // A folder that is not empty stands where slovar.12 is to be written.
-  fs::create_directories(folder / "slovar.12.tmp" / "in the way");
-
-  EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
-            (folder / "slovar.12.tmp").string() + ": Is a directory");
-  fs::remove_all(folder / "slovar.12.tmp");
+  const std::string thrown = WhatIsThrownWithFilesOf(100, [&] { WriteDictionary(FourWords(), folder.path()); });
+  EXPECT_TRUE(thrown.starts_with((folder / ".slovar-build-").string())) << thrown;
+  EXPECT_TRUE(thrown.ends_with("/slovar.4: File too large")) << thrown;
   EXPECT_EQ(FolderContents(folder.path()), old_contents);
 }
 
@@ -126,22 +189,13 @@ void ExpectOtherFilesUntouched(const fs::path& dir) {
   for (const auto& [name, bytes] : kOtherFiles) EXPECT_EQ(FileBytes(dir / name), bytes) << name;
 }
 
-std::set<std::string> TemporaryFilesIn(const fs::path& dir) {
-  std::set<std::string> found;
-  for (const std::string& name : DictionaryFileNames()) {
-    if (fs::exists(fs::symlink_status(dir / TemporaryName(name)))) found.insert(TemporaryName(name));
-  }
-  return found;
-}
-
 TEST(DictionaryWriterTest, NeverTouchesTheOtherFilesOfTheFolder) {
   ScratchFolder folder;
   WriteOtherFiles(folder.path());
   WriteOldDictionary(folder.path());
   WriteDictionary(SmallDictionary(), folder.path());
   ExpectOtherFilesUntouched(folder.path());
-  fs::create_directories(folder / "slovar.12.tmp" / "in the way");
-  EXPECT_THROW(WriteDictionary(SmallDictionary(), folder.path()), std::runtime_error);
+  EXPECT_NE(WhatIsThrownWithFilesOf(100, [&] { WriteDictionary(FourWords(), folder.path()); }), "nothing thrown");
   ExpectOtherFilesUntouched(folder.path());
 }
 
@@ -154,7 +208,7 @@ TEST(DictionaryWriterTest, KeepsTheOldDictionaryWhenTheOldIndexCannotBeRemoved) 
 
   EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
             (folder / "slovar.nnn").string() + ": Is a directory");
-  EXPECT_EQ(TemporaryFilesIn(folder.path()), std::set<std::string>{});
+  EXPECT_EQ(StagingFoldersIn(folder.path()), std::set<std::string>{});
   fs::remove_all(folder / "slovar.nnn");
   EXPECT_EQ(FolderContents(folder.path()), old_contents);
 }
@@ -171,15 +225,16 @@ TEST(DictionaryWriterTest, LeavesNoIndexWhenARecordFileCannotBeReplacedAndRepair
   fs::remove(folder / "slovar.9");
   fs::create_directories(folder / "slovar.9" / "in the way");
 
-  EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
-            (folder / "slovar.9.tmp").string() + " to " + (folder / "slovar.9").string() +
-                ": Is a directory; the dictionary in " + folder.path().string() +
-                " is incomplete now, and running build again repairs it");
+  const std::string thrown = WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); });
+  EXPECT_TRUE(thrown.starts_with((folder / ".slovar-build-").string())) << thrown;
+  EXPECT_TRUE(thrown.ends_with("/slovar.9 to " + (folder / "slovar.9").string() + ": Is a directory; the dictionary in " +
+                               folder.path().string() + " is incomplete now, and running build again repairs it"))
+      << thrown;
   // The game finds no index and stops, rather than read the new slovar.4 with the old counts.
   EXPECT_FALSE(fs::exists(folder / "slovar.nnn"));
   EXPECT_EQ(FileBytes(folder / "slovar.4"), "\x04\xA0\xA1\xA2\xA3" + Zeros(35) + "\x04\xF1\xA6\xA8\xAA" + Zeros(35));
   EXPECT_EQ(FileBytes(folder / "slovar.12"), old_twelve);
-  EXPECT_EQ(TemporaryFilesIn(folder.path()), std::set<std::string>{});
+  EXPECT_EQ(StagingFoldersIn(folder.path()), std::set<std::string>{});
   ExpectOtherFilesUntouched(folder.path());
 
   fs::remove_all(folder / "slovar.9");
@@ -213,7 +268,7 @@ TEST(DictionaryWriterTest, FailsInAFolderWithoutWritePermission) {
   }
 
   EXPECT_EQ(WhatIsThrownBy([&] { WriteDictionary(SmallDictionary(), folder.path()); }),
-            (folder / "slovar.4.tmp").string() + ": Permission denied");
+            (folder / ".slovar-build.lock").string() + ": Permission denied");
   fs::permissions(folder.path(), fs::perms::owner_all);
   EXPECT_EQ(FolderContents(folder.path()), old_contents);
 }

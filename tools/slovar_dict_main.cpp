@@ -2,6 +2,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
 #include "tools/letter_query.h"
+#include "tools/user_language.h"
 #include "tools/word_pattern.h"
 #include "tools/word_query.h"
 #include "tools/word_source.h"
@@ -126,15 +129,34 @@ int WrongUsage(std::string_view message) {
   return kUsageError;
 }
 
+// Said when another build holds the output folder, in the user's language.
+void SayThatTheBuildWaits(const std::filesystem::path& dir) {
+  if (slovar::tool::UserLanguage() == slovar::tool::Language::kRussian) {
+    // The folder's name as it is: it is in the locale's charset already.
+    PrintError(
+        slovar::tool::ForTheTerminal("словарь в ") + dir.string() +
+        slovar::tool::ForTheTerminal(" сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)"));
+  } else {
+    PrintError("another build is writing the dictionary in " + dir.string() +
+               "; waiting for it to end (Ctrl-C stops waiting)");
+  }
+}
+
 int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
   const auto summary = slovar::tool::BuildDictionary(
-      options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); });
+      options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); },
+      [&] { SayThatTheBuildWaits(options.output_dir); });
   slovar::tool::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
 
-int Check(const std::filesystem::path& dir, std::ostream& out) {
-  return slovar::tool::PrintCheckReport(slovar::tool::CheckDictionary(dir), dir, out) ? kSuccess : kFailure;
+// The verdict is known before the report is written, so that it is the status even when the report's
+// reader goes away.
+int Check(const std::filesystem::path& dir, std::ostream& out, int& status_if_output_closed) {
+  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dir);
+  status_if_output_closed = slovar::tool::IsFine(report) ? kSuccess : kFailure;
+  slovar::tool::PrintCheckReport(report, dir, out);
+  return status_if_output_closed;
 }
 
 // The words a query reads, with the warnings of a word list as build gives them.
@@ -146,7 +168,8 @@ std::unique_ptr<slovar::tool::QueriedFolder> Source(const slovar::tool::CommandL
 // A query that finds nothing exits as grep does.
 int Found(bool found) { return found ? kSuccess : kFailure; }
 
-int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
+// Runs the command; `status_if_output_closed` is its status should its output be closed before it ends.
+int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if_output_closed) {
   switch (line.command) {
     case slovar::tool::Command::kHelp:
       out << kUsage;
@@ -157,7 +180,7 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
     case slovar::tool::Command::kBuild:
       return Build(line.build, out);
     case slovar::tool::Command::kCheck:
-      return Check(line.dir, out);
+      return Check(line.dir, out, status_if_output_closed);
     case slovar::tool::Command::kDump:
       slovar::tool::DumpDictionary(line.dir, out);
       return kSuccess;
@@ -181,13 +204,18 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed output (a pipe whose reader has gone, as with `| head`) is a failed write whether or not the
+  // caller ignores SIGPIPE, and it ends every command at once and quietly: what the command would still
+  // write, nobody reads. The status is then 0, or check's verdict.
+  std::signal(SIGPIPE, SIG_IGN);
+  int status_if_output_closed = kSuccess;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   slovar::tool::DescriptorOutput standard_output(STDOUT_FILENO);
   std::ostream out(&standard_output);
   // A failed write stops the command at once: a dump into a full disk does not read on to the end.
   out.exceptions(std::ios::badbit);
   try {
-    const int status = Run(slovar::tool::ParseCommandLine(args), out);
+    const int status = Run(slovar::tool::ParseCommandLine(args), out, status_if_output_closed);
     out.flush();
     return status;
   } catch (const slovar::tool::UsageError& error) {
@@ -197,6 +225,7 @@ int main(int argc, char** argv) {
   } catch (const slovar::tool::PhraseError& error) {
     return WrongUsage(error.what());
   } catch (const std::ios_base::failure&) {
+    if (standard_output.error() == EPIPE) return status_if_output_closed;
     PrintError("standard output: " + std::generic_category().message(standard_output.error()));
     return kFailure;
   } catch (const std::bad_alloc&) {

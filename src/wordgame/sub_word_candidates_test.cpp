@@ -50,6 +50,24 @@ TEST(SubWordCandidates, NineHighHalvesAreTooManyForTheTables) {
   EXPECT_FALSE(set.holds[0x91]);
 }
 
+// A base word of nine high halves: the tables cannot hold it, so the fastest form must not use them, or
+// the words of the ninth half's character (ё here) are dropped.
+TEST(SubWordCandidates, TheFastestFormKeepsTheWordsOfABaseWordThatTheTablesCannotHold) {
+  const std::string base = "\x21\x30\x41\x61\x80\x90\xA0\xE0\xF1";
+  const NibbleSet set = CharacterSetOf(AsBytes(base));
+  ASSERT_FALSE(set.usable);
+  std::string records;
+  for (const std::string& word : {std::string("\xF1"), std::string("\xA0\xF1"), std::string("\xE0\x21"),
+                                  std::string("\xF1\x30\x41\x61\x80\x90\xA0\xE0\x21")}) {
+    std::string record(kRecordSize, '\0');
+    record[0] = static_cast<char>(word.size());
+    record.replace(1, word.size(), word);
+    records += record;
+  }
+  const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), 4};
+  EXPECT_EQ(CandidatesFor(set)(set, run), 0b1111u);
+}
+
 TEST(SubWordCandidates, NeverDropAWordTheBaseWordSpellsAndAgreeWithEachOther) {
   const std::string alphabets[] = {
       "0" + ToCp866("переворт"),

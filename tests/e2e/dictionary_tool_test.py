@@ -1,6 +1,7 @@
 """Whole-program tests of slovar-dict, the dictionary tool: the real binary (SLOVAR_DICT_BIN), run with
 subprocess in temporary folders."""
 
+import fcntl
 import itertools
 import os
 import re
@@ -13,6 +14,7 @@ import tempfile
 import unittest
 
 import harness
+import walk_model
 from harness import dictionary_tool, index_bytes, record
 
 TOOL = dictionary_tool()
@@ -243,7 +245,9 @@ class BuildTest(ToolTest):
         words = "".join("".join(word) + "\n" for word in itertools.islice(letters, 200))
         result = run("build", "-o", self.folder, input=words.encode(), limits={resource.RLIMIT_FSIZE: 4096})
         self.assertExit(result, 1)
-        self.assertEqual(result.stderr.decode(), f"slovar-dict: {self.path('slovar.4.tmp')}: File too large\n")
+        self.assertRegex(result.stderr.decode(),
+                         r"\Aslovar-dict: %s/\.slovar-build-\w{6}/slovar\.4: File too large\n\Z" % re.escape(self.folder))
+        # Nothing of the build stays: no staging folder, no lock file.
         self.assertEqual(contents(self.folder), old)
 
     def test_most_lines_in_another_charset_bring_a_hint(self):
@@ -261,16 +265,43 @@ class BuildTest(ToolTest):
         self.assertExit(result, 0)
         self.assertNotIn(b"most lines", result.stderr)
 
-    def test_failed_write_keeps_the_old_dictionary_and_leaves_no_temporary_file(self):
+    def test_a_build_waits_for_the_one_that_holds_the_folder_and_says_so_in_the_users_language(self):
+        os.mkdir(self.path("dict"))
+        english = "slovar-dict: another build is writing the dictionary in {}; waiting for it to end (Ctrl-C stops waiting)\n"
+        russian = "slovar-dict: словарь в {} сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)\n"
+        cases = (("C.UTF-8", {}, english), ("ru_RU.UTF-8", {}, russian), ("ru_RU.KOI8-R", {}, russian),
+                 ("C.UTF-8", {"LC_MESSAGES": "ru_RU.UTF-8"}, english),
+                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "ru_RU.UTF-8", "LANG": "en_US.UTF-8"}, russian),
+                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "", "LANG": "ru_RU.UTF-8"}, russian),
+                 ("ru_RU.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "C"}, english))
+        for locale, env, message in cases:
+            with self.subTest(locale=locale, env=env):
+                environment = harness.run_environment(locale, env)
+                with open(self.path("dict", ".slovar-build.lock"), "w") as lock:
+                    fcntl.flock(lock, fcntl.LOCK_EX)
+                    build = subprocess.Popen([TOOL, "build", "-o", self.path("dict")], stdin=subprocess.PIPE,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=environment)
+                    build.stdin.write("кошка\n".encode())
+                    build.stdin.close()
+                    said = build.stderr.readline()
+                    build.stderr.close()
+                    self.assertIsNone(build.poll())
+                # Given up with the lock file in place: the build takes it over and removes it.
+                self.assertEqual(build.wait(timeout=120), 0)
+                self.assertEqual(said.decode(harness.screen_codec(locale)), message.format(self.path("dict")))
+                self.assertEqual(set(os.listdir(self.path("dict"))), DICTIONARY_FILES)
+
+    def test_what_a_killed_build_left_goes_with_the_next_build(self):
         self.assertExit(self.build("-o", self.folder, input="кошка\nёжик\n".encode()), 0)
-        old = contents(self.folder)
-        blocker = self.path("slovar.9.tmp")
-        os.makedirs(os.path.join(blocker, "in the way"))
-        result = self.build("-o", self.folder, input="жаба\nбелка\n".encode())
-        self.assertExit(result, 1)
-        self.assertTrue(result.stderr.startswith(f"slovar-dict: {blocker}: ".encode()), result.stderr)
-        shutil.rmtree(blocker)
-        self.assertEqual(contents(self.folder), old)
+        self.write("LPT1", b"printout")
+        # A killed build's lock file, free now, and its staging folder with the files it had written.
+        self.write(".slovar-build.lock", b"")
+        os.mkdir(self.path(".slovar-build-dead01"))
+        for name in ("slovar.4", "slovar.5"):
+            self.write(os.path.join(".slovar-build-dead01", name), b"x" * 40)
+        self.assertExit(self.build("-o", self.folder, input="жаба\nбелка\n".encode()), 0)
+        self.assertEqual(set(os.listdir(self.folder)), DICTIONARY_FILES | {"LPT1"})
+        self.assertExit(run("check", self.folder), 0)
 
     @unittest.skipIf(os.geteuid() == 0, "permissions do not bind root")
     def test_read_only_folder_fails_and_keeps_the_old_dictionary(self):
@@ -341,7 +372,8 @@ class CheckAndDumpTest(ToolTest):
     def test_check_says_that_an_interrupted_build_left_an_incomplete_dictionary_that_building_again_repairs(self):
         dict_path = self.path("dict")
         os.remove(os.path.join(dict_path, "slovar.nnn"))
-        self.write("dict/slovar.9.tmp", b"")
+        os.mkdir(self.path("dict", ".slovar-build-dead01"))
+        self.write("dict/.slovar-build-dead01/slovar.9", b"")
         self.write("dict/LPT1", b"printout")
         result = run("check", dict_path)
         self.assertExit(result, 1)
@@ -349,7 +381,7 @@ class CheckAndDumpTest(ToolTest):
         self.assertEqual(
             result.stdout.decode(),
             f"{dict_path}/slovar.nnn: No such file or directory\n"
-            f"{dict_path}: left by an interrupted build: slovar.9.tmp; the next build removes them\n"
+            f"{dict_path}: left by an interrupted build: .slovar-build-dead01; the next build removes them\n"
             f"{dict_path}: the dictionary is incomplete, as an interrupted build leaves it; running build again "
             "repairs it\n")
         self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)
@@ -413,6 +445,59 @@ class CheckAndDumpTest(ToolTest):
 @unittest.skipUnless(
     shutil.which("unmunch") and os.path.exists(HUNSPELL_DIC), "needs Debian's hunspell-ru and hunspell-tools"
 )
+class ClosedOutputTest(ToolTest):
+    """A closed output ends every command at once and quietly, with status 0 (check: its verdict), whether
+    the caller lets SIGPIPE end its children or ignores it."""
+
+    def setUp(self):
+        super().setUp()
+        # Words enough for many writes: 200,000 of six letters, every one of them listed for the base word.
+        letters, words, records, _ = walk_model.big_dictionary()
+        self.letters = letters
+        os.mkdir(self.path("dict"))
+        os.mkdir(self.path("broken"))
+        harness.write_dictionary(self.path("dict"), counts={6: len(words)}, extra={"slovar.6": records})
+        harness.write_dictionary(self.path("broken"), counts={6: 2}, extra={"slovar.6": records[:40]})
+        with open(self.path("list.txt"), "wb") as file:
+            file.write("кошка\nмышка\n".encode())
+
+    def commands(self):
+        """(what, arguments, status)"""
+        return (("words", ["words", "-d", self.path("dict"), self.letters], 0),
+                ("words --count", ["words", "--count", "-d", self.path("dict"), self.letters], 0),
+                ("dump", ["dump", self.path("dict")], 0),
+                ("letters", ["letters", "-d", self.path("dict")], 0),
+                ("check of a fine dictionary", ["check", self.path("dict")], 0),
+                ("check of a broken one", ["check", self.path("broken")], 1),
+                ("build", ["build", "-o", self.path("built"), self.path("list.txt")], 0),
+                ("help", ["--help"], 0))
+
+    def run_into_a_closed_pipe(self, args, sigpipe):
+        reading, writing = os.pipe()
+        os.close(reading)
+        try:
+            return subprocess.run([TOOL, *args], stdout=writing, stderr=subprocess.PIPE, timeout=120,
+                                  preexec_fn=lambda: signal.signal(signal.SIGPIPE, sigpipe))
+        finally:
+            os.close(writing)
+
+    def test_every_command_ends_quietly_on_a_closed_output(self):
+        for (what, args, status), sigpipe in itertools.product(self.commands(), (signal.SIG_DFL, signal.SIG_IGN)):
+            with self.subTest(what, sigpipe=sigpipe.name):
+                result = self.run_into_a_closed_pipe(args, sigpipe)
+                self.assertEqual((result.returncode, result.stderr), (status, b""))
+        # The build was done whole before its summary found no reader.
+        self.assertExit(run("check", self.path("built")), 0)
+
+    def test_a_pipe_to_head_ends_quietly_in_a_shell_that_fails_on_any_status(self):
+        for trap in ("", "trap '' PIPE; "):
+            for what, args, status in self.commands()[:4]:
+                with self.subTest(what, trap=trap):
+                    shell = subprocess.run(["bash", "-c", trap + 'set -o pipefail; "$@" | head -n1 >/dev/null',
+                                            "bash", TOOL, *args], capture_output=True, timeout=120)
+                    self.assertEqual((shell.returncode, shell.stderr), (status, b""))
+
+
 class RealDictionaryTest(ToolTest):
     def test_the_hunspell_word_forms_build_check_and_round_trip(self):
         unmunch = subprocess.run(["unmunch", HUNSPELL_DIC, HUNSPELL_AFF], capture_output=True, timeout=120)

@@ -263,6 +263,22 @@ class InstallTest(unittest.TestCase):
         self.assertDictionaryBuilt()
         self.assertEqual(os.listdir(self.home), ["data home"])
 
+    def test_launcher_ignores_a_relative_xdg_data_home(self):
+        # As the XDG base directories have it: only an absolute path counts.
+        played = self.run_launcher(data=b"0\n", XDG_DATA_HOME="data home")
+        self.assertEqual(played.returncode, 0, played.stderr)
+        self.assertDictionaryBuilt()
+        self.assertEqual(os.listdir(self.elsewhere), [])
+
+    def test_launcher_builds_again_a_dictionary_without_its_index(self):
+        self.assertEqual(self.run_launcher(data=b"0\n").returncode, 0)
+        os.remove(os.path.join(self.player, "slovar.nnn"))
+        played = self.run_launcher(data=("1\n\n\n%s\n\n\n\n0\n" % BASE_WORD).encode())
+        self.assertEqual(played.returncode, 0, played.stderr)
+        self.assertIn(b"building the dictionary", played.stdout)
+        self.assertDictionaryBuilt()
+        self.assertListing(self.printer_bytes(), BASE_WORD)
+
     def test_launcher_exits_with_the_status_of_the_game_and_explains_it(self):
         # Each stop over a dictionary of its own: the files left out or given, what is typed, the status.
         cases = [

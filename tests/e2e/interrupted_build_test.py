@@ -7,7 +7,9 @@ import os
 import re
 import shutil
 import subprocess
+import signal
 import tempfile
+import time
 import unittest
 
 import harness
@@ -15,23 +17,30 @@ from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINTER_PROMPT_LINE, S
 
 TOOL = harness.dictionary_tool()
 DICTIONARY_FILES = [f"slovar.{n}" for n in range(4, 22)] + ["slovar.nnn"]
-TEMPORARY_FILES = [name + ".tmp" for name in DICTIONARY_FILES]
+# What a build keeps beside the dictionary while it runs: the lock file, which one that was killed
+# leaves behind, and its staging folder, where it writes the new files.
+LOCK_FILE = ".slovar-build.lock"
+STAGING = re.compile(r"\.slovar-build-\w{6}\Z")
 BASE_WORD = "абвгдежзийклмнопрстуф"
 # The base word spells every word of both, and each record file differs between them, in its words and
 # in their number: new records with the old index give a listing of neither, old ones with the new index
 # stop the game with error 100.
 OLD_WORDS = [BASE_WORD[:n] for n in range(4, 22)]
 NEW_WORDS = [BASE_WORD[:n][::-1] for n in range(4, 22)] + [BASE_WORD[1:n + 1] for n in range(4, 21)]
+# A third word list, of a build that overlaps another.
+OTHER_WORDS = [BASE_WORD[2:n + 2] for n in range(4, 20)]
 PRINTOUT = "earlier printout\r\n".encode("cp866")
+WAITING = "slovar-dict: another build is writing the dictionary in %s; waiting for it to end (Ctrl-C stops waiting)\n"
 # The system calls that replacing a dictionary makes, each with the failure it is made to report; "?"
 # lets strace pass over a call that the machine does not have.
 FAULTS = {
     "openat": "EACCES", "open": "EACCES", "write": "ENOSPC", "fsync": "EIO", "fdatasync": "EIO", "close": "EIO",
     "unlink": "EPERM", "unlinkat": "EPERM", "rename": "EPERM", "renameat": "EPERM", "renameat2": "EPERM",
+    "mkdir": "EACCES", "mkdirat": "EACCES", "rmdir": "EPERM", "flock": "ENOLCK",
 }
 TRACED = ",".join("?" + call for call in FAULTS)
 REASONS = {"EACCES": "Permission denied", "ENOSPC": "No space left on device", "EIO": "Input/output error",
-           "EPERM": "Operation not permitted"}
+           "EPERM": "Operation not permitted", "ENOLCK": "No locks available"}
 # The word game for the base word, as a player goes: what is typed, and what the screen then shows.
 # Menu code 1; Enter at the printer prompt and on the empty screen; the base word; Enter twice after
 # the listing; an empty base word back to the menu; code 0 ends the program.
@@ -47,6 +56,38 @@ def word_list(words):
 def build(folder, words, strace=()):
     return subprocess.run([*strace, TOOL, "build", "-o", folder], input=word_list(words), capture_output=True,
                           timeout=harness.DEFAULT_TIMEOUT)
+
+
+def stopped_child(strace, log):
+    """The process that strace runs, once its log says that it is stopped; None when it ended first."""
+    while strace.poll() is None:
+        if os.path.exists(log):
+            with open(log, encoding="utf-8", errors="replace") as file:
+                stop = re.search(r"^(\d+) +--- stopped by SIGSTOP ---$", file.read(), re.MULTILINE)
+            if stop:
+                return int(stop.group(1))
+        time.sleep(0.001)
+    return None
+
+
+def said_before_it_waits_or_ends(process, messages):
+    """What the build wrote in the file messages, once it has written a line there or has ended."""
+    while True:
+        ended = process.poll() is not None
+        with open(messages, encoding="utf-8", errors="replace") as file:
+            said = file.read()
+        if ended or said.endswith("\n"):
+            return said
+        time.sleep(0.001)
+
+
+def staging_folders(folder):
+    return sorted(name for name in os.listdir(folder) if STAGING.match(name))
+
+
+def staged(name):
+    """The path of a file that a build stages, as strace shows it: in a staging folder of the build's own."""
+    return r'/\.slovar-build-\w{6}/%s"' % re.escape(name)
 
 
 def check(folder):
@@ -152,6 +193,7 @@ class InterruptedBuildTest(unittest.TestCase):
         self.assertEqual(traced.returncode, 0, traced.stderr)
         self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
         index = os.path.join(folder, "slovar.nnn")
+        self.unlinked = {}
         steps = []
         counts = {}
         holds = None
@@ -166,9 +208,11 @@ class InterruptedBuildTest(unittest.TestCase):
                     holds = "old"
                 if holds is not None:
                     steps.append((name, counts[name], holds))
+                if "unlink" in name:
+                    self.unlinked[(name, counts[name])] = re.search(r'"([^"]*)"', arguments).group(1)
                 if "unlink" in name and f'"{index}"' in arguments:
                     holds = "none"
-                elif "rename" in name and f'"{index}.tmp"' in arguments:
+                elif "rename" in name and re.search(staged("slovar.nnn"), arguments):
                     holds = "new"
         self.assertEqual(holds, "new", "no replacement seen in " + log)
         return steps
@@ -186,8 +230,8 @@ class InterruptedBuildTest(unittest.TestCase):
                                                    "-e", f"inject={call}:{tampering}:when={n}"])
                 stderr = result.stderr.decode(errors="replace")
                 self.assertEqual(harness.read_printer(folder), PRINTOUT)
-                self.assertLessEqual(set(os.listdir(folder)), set(DICTIONARY_FILES + TEMPORARY_FILES + ["LPT1"]))
-                leftovers = [name for name in TEMPORARY_FILES if os.path.lexists(os.path.join(folder, name))]
+                leftovers = staging_folders(folder)
+                self.assertLessEqual(set(os.listdir(folder)) - set(leftovers), set(DICTIONARY_FILES + ["LPT1", LOCK_FILE]))
                 if fault == "error":
                     self.assertIn(result.returncode, (0, 1) if holds == "new" else (1,), stderr)
                     if result.returncode == 1:
@@ -217,6 +261,68 @@ class InterruptedBuildTest(unittest.TestCase):
                 self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
                 self.assertEqual(self.ask_the_game(folder), self.new_answer)
 
+    def test_of_two_overlapping_builds_either_may_be_killed_at_every_step(self):
+        """Build A is stopped at each step in turn, build B of another list started beside it: B waits,
+        saying so, exactly while A holds the lock, and touches nothing meanwhile. Then either A is killed
+        and B's dictionary is the one in place, or B is stopped with Ctrl-C and A goes on: A's is, unless
+        B ran after A had finished. Either way the folder holds one whole dictionary and nothing else."""
+        other = self.folder("other", words=OTHER_WORDS)
+        steps = self.replacement_steps()
+        lock = os.path.join(self.scratch, "traced", LOCK_FILE)
+        calls = [(call, n) for call, n, _ in steps]
+        # A stopped signal stops a build once its call is made: it holds the lock from its flock until it
+        # has removed the lock file.
+        locked_from = calls.index(("flock", 1))
+        locked_to = max(k for k, (call, n) in enumerate(calls) if call.startswith("unlink")
+                        and self.unlinked_in_trace(call, n) == lock) - 1
+        for k, (call, n, _) in enumerate(steps):
+            for kill in ("A", "B"):
+                with self.subTest(call=call, n=n, kill=kill):
+                    folder = self.copy(self.old, f"overlap-{call}-{n}-{kill}")
+                    log = os.path.join(self.scratch, f"overlap-{call}-{n}-{kill}.log")
+                    a = subprocess.Popen(["strace", "-f", "-qq", "-o", log, "-e", "trace=" + TRACED,
+                                          "-e", f"inject={call}:signal=SIGSTOP:when={n}", TOOL, "build", "-o", folder],
+                                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    a.stdin.write(word_list(NEW_WORDS))
+                    a.stdin.close()
+                    stopped = stopped_child(a, log)
+                    self.assertIsNotNone(stopped, "build A ended before its step")
+                    before = sorted(os.listdir(folder)), dictionary_of(folder)
+                    with open(log + ".b", "wb") as messages:
+                        b = subprocess.Popen([TOOL, "build", "-o", folder], stdin=subprocess.PIPE,
+                                             stdout=subprocess.DEVNULL, stderr=messages)
+                    b.stdin.write(word_list(OTHER_WORDS))
+                    b.stdin.close()
+                    said = said_before_it_waits_or_ends(b, log + ".b")
+                    waits = locked_from <= k <= locked_to
+                    if waits:
+                        self.assertEqual(said, WAITING % folder)
+                        self.assertIsNone(b.poll())
+                        self.assertEqual((sorted(os.listdir(folder)), dictionary_of(folder)), before)
+                    else:
+                        self.assertEqual(said, "")
+                    if kill == "A":
+                        os.kill(stopped, signal.SIGKILL)
+                        self.assertEqual(b.wait(timeout=harness.DEFAULT_TIMEOUT), 0)
+                        a.wait(timeout=harness.DEFAULT_TIMEOUT)
+                        expected = other
+                    else:
+                        # Ctrl-C ends the wait; a build that did not wait has ended already.
+                        b.send_signal(signal.SIGINT)
+                        self.assertEqual(b.wait(timeout=harness.DEFAULT_TIMEOUT), -signal.SIGINT if waits else 0)
+                        os.kill(stopped, signal.SIGCONT)
+                        self.assertEqual(a.wait(timeout=harness.DEFAULT_TIMEOUT), 0)
+                        # The build that ran last wins: A, unless it had put its dictionary in place already.
+                        expected = self.new if k <= locked_to else other
+                    self.assertEqual(dictionary_of(folder), dictionary_of(expected))
+                    self.assertEqual(sorted(os.listdir(folder)), sorted(DICTIONARY_FILES + ["LPT1"]))
+                    self.assertEqual(harness.read_printer(folder), PRINTOUT)
+                    self.assertEqual(self.ask_the_game(folder), self.ask_the_game(expected))
+
+    def unlinked_in_trace(self, call, n):
+        """The file that the n-th call of its kind removed in the trace of replacement_steps."""
+        return self.unlinked[(call, n)]
+
     def test_each_file_reaches_the_disk_before_it_replaces_the_old_one(self):
         folder = self.copy(self.old, "synced")
         log = os.path.join(self.scratch, "sync.log")
@@ -238,8 +344,8 @@ class InterruptedBuildTest(unittest.TestCase):
             return lambda name, arguments, result: name in ("fsync", "fdatasync") and f"<{path}>" in arguments
 
         def renamed(name):
-            path = os.path.join(folder, name)
-            return lambda call, arguments, result: "rename" in call and f'"{path}.tmp"' in arguments and result == 0
+            return lambda call, arguments, result: ("rename" in call and re.search(staged(name), arguments) and
+                                                    result == 0)
 
         index_gone = place("the old index removed", lambda name, arguments, result: "unlink" in name and
                            f'"{os.path.join(folder, "slovar.nnn")}"' in arguments and result == 0)
@@ -248,7 +354,8 @@ class InterruptedBuildTest(unittest.TestCase):
         index_placed = place("slovar.nnn", renamed("slovar.nnn"))
         for name in DICTIONARY_FILES:
             with self.subTest(name=name):
-                self.assertLess(place(name + " synced", synced(os.path.join(folder, name + ".tmp"))), index_gone)
+                self.assertLess(place(name + " synced", lambda call, arguments, result: call in ("fsync", "fdatasync") and
+                                      re.search(staged(name)[:-1] + ">", arguments)), index_gone)
         # The old index is gone on the disk before any record is replaced, the records are in place before
         # the new index, and the new index is on the disk at the end.
         self.assertTrue(any(index_gone < k < min(records_placed) for k in folder_syncs), folder_syncs)

@@ -4,6 +4,7 @@ report under the printer prompt, as the printer file would hold them; --printer-
 keeps the file instead, named before the game and after it; the file is shown in the terminal's charset
 and emptied on request; a wrong option is refused before anything is made."""
 
+import itertools
 import os
 import re
 import subprocess
@@ -14,6 +15,7 @@ import launchers
 import screens
 from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINTER_PROMPT, REPORT_HEADING
 from scripts import REPORT, TO_BASE_WORD, game
+from printer_fifo import PrinterFifo
 from walk_model import cp866, heading
 
 BASE_WORD = "переворот"
@@ -47,6 +49,9 @@ class LauncherPrinterChecks:
 
     def session(self, launcher, *args):
         return self.enterContext(launcher.session(args=args))
+
+    def session_with(self, launcher, *args, **options):
+        return self.enterContext(launcher.session(args=args, **options))
 
     def assertEnded(self, session):
         self.assertEqual(session.wait_exit(), 0, session.text[-500:])
@@ -122,6 +127,31 @@ class LauncherPrinterChecks:
         with open(launcher.printer, "rb") as f:
             self.assertTrue(f.read().startswith(heading(cp866(BASE_WORD))))
 
+    def test_output_sent_elsewhere_from_a_terminal_prints_to_the_file_and_says_so(self):
+        launcher = self.new_launcher()
+        out = os.path.join(self.enterContext(harness.scratch_directory()), "out")
+        with open(out, "wb") as screen:
+            session = self.session_with(launcher, screen=screen.fileno())
+            # Typed ahead: the terminal shows nothing to wait for.
+            session.follow([(None, line) for line in ("1", "", "", BASE_WORD, "", "", "", "0")])
+            self.assertEnded(session)
+        with open(out, encoding="utf-8", errors="replace") as f:
+            said = f.read()
+        self.assertIn("%s: there is no terminal to print on, so the printout goes to %s\n"
+                      % (launcher.name, launcher.printer), said)
+        with open(launcher.printer, "rb") as f:
+            self.assertTrue(f.read().startswith(heading(cp866(BASE_WORD))))
+
+    def test_after_a_game_on_the_screen_an_old_printer_file_is_not_named(self):
+        launcher = self.new_launcher()
+        self.write_printer_file(launcher, PRINTOUT)
+        session = self.session(launcher)
+        session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
+        self.assertEnded(session)
+        self.assertNotIn("LPT1", session.dialogue)
+        with open(launcher.printer, "rb") as f:
+            self.assertEqual(f.read(), PRINTOUT)
+
     def test_a_stop_is_explained_and_the_printer_file_named_only_when_there_is_one(self):
         for args, printer in (((), False), (("--printer-file",), True)):
             with self.subTest(args=args, stop="a code that is no number"):
@@ -137,6 +167,69 @@ class LauncherPrinterChecks:
                 after = session.dialogue[session.dialogue.rindex("^C"):]
                 self.assertNotRegex(after, r"\berror \d", "Ctrl-C is no runtime error")
                 self.assertEqual("The printer output is in %s;" % launcher.printer in after, printer, after)
+
+    def test_a_stop_at_the_printer_names_the_printer_and_what_to_do(self):
+        """Without a terminal the game prints to LPT1: each printer that cannot take the printout stops
+        it, and the line below the message names that printer, not the dictionary."""
+        instead = "or play on a terminal without --printer-file, which prints on the screen"
+        playing = typed("1", "", "", BASE_WORD, "", "", "", "0")
+
+        def link_to_nothing(launcher):
+            os.symlink(os.path.join(os.path.dirname(launcher.folder), "usb", "lp0"), launcher.printer)
+
+        def stopped_by(launcher):
+            return launcher.run(data=playing)
+
+        def stopped_by_a_reader_that_goes(launcher):
+            # The reader is there when the game opens LPT1, and goes before the listing.
+            fifo = PrinterFifo(launcher.folder)
+            self.addCleanup(fifo.finish)
+            game = subprocess.Popen([launcher.command], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, cwd=launcher.folder, env=launcher.environment())
+            shown = b""
+            while MENU_PROMPT.encode("utf-8") not in shown:
+                shown += game.stdout.read1(4096)
+            fifo.hang_up()
+            out, err = game.communicate(playing, timeout=harness.DEFAULT_TIMEOUT)
+            return subprocess.CompletedProcess(game.args, game.returncode, shown + out, err)
+
+        # What LPT1 is, the status, and the line below the message (%s: the path of LPT1).
+        cases = (
+            ("a link to a printer that is unplugged", link_to_nothing, stopped_by, 2,
+             "error 002: the printer {printer} cannot be found: it is a link to {lp0}, which is not there; plug "
+             "the printer in and switch it on, " + instead),
+            ("a folder", lambda launcher: os.mkdir(launcher.printer), stopped_by, 5,
+             "error 005: the printer {printer} cannot be opened: it is a folder; remove the folder to print to a "
+             "file there, " + instead),
+            ("a FIFO that nobody reads", lambda launcher: os.mkfifo(launcher.printer), stopped_by, 152,
+             "error 152: the printer {printer} is not ready: it is a FIFO that no program reads; start the "
+             "program that reads it, " + instead),
+            ("a device that takes nothing", lambda launcher: os.symlink("/dev/full", launcher.printer), stopped_by,
+             159, "error 159: the printer {printer} is out of paper; load paper, " + instead),
+            ("a FIFO whose reader went away", lambda launcher: None, stopped_by_a_reader_that_goes, 160,
+             "error 160: the printer {printer} took no more: the program that read it went away; start that "
+             "program again, " + instead),
+        )
+        for what, make, stop, status, explanation in cases:
+            with self.subTest(what):
+                launcher = self.new_launcher()
+                self.assertEqual(launcher.run(data=typed("0")).returncode, 0, "the dictionary is built")
+                os.remove(launcher.printer)
+                make(launcher)
+                stopped = stop(launcher)
+                self.assertEqual(stopped.returncode, status, stopped.stderr)
+                lp0 = os.path.join(os.path.dirname(launcher.folder), "usb", "lp0")
+                self.assertEqual(stopped.stderr.decode(), explanation.format(printer=launcher.printer, lp0=lp0) + "\n")
+                if what == "a folder":
+                    self.assertNotIn("The printer output", stopped.stdout.decode().rsplit("Runtime error", 1)[1],
+                                     "nothing went to a folder")
+        with self.subTest("a dictionary file missing, with a printer that works"):
+            launcher = self.new_launcher()
+            self.assertEqual(launcher.run(data=typed("0")).returncode, 0)
+            os.remove(os.path.join(launcher.folder, "slovar.9"))
+            stopped = launcher.run(data=playing)
+            self.assertEqual((stopped.returncode, stopped.stderr.decode()),
+                             (2, screens.runtime_error_explanation(2) + "\n"))
 
     def test_show_printout_pages_the_file_in_the_charset_of_the_locale(self):
         pagers = self.enterContext(harness.scratch_directory())
@@ -157,6 +250,55 @@ class LauncherPrinterChecks:
                 codec = harness.screen_codec(locale)
                 self.assertEqual(shown.stdout, said.encode() + PRINTOUT.decode("cp866").encode(codec))
                 self.assertEqual(launcher.made(), made, "showing changes nothing")
+
+    def test_show_printout_ends_with_the_launchers_own_statuses_and_says_why_the_pager_failed(self):
+        large = PRINTOUT * 20000
+        # PAGER, whether the caller ignores SIGPIPE, the status, and what is said on standard error.
+        cases = (("head -n1", False, 0, ""), ("head -n1", True, 0, ""),
+                 # Its own output closed: SIGPIPE ends it.
+                 ("cat", False, 0, "closed"),
+                 ("no-such-pager", False, 1, "{name}: cannot show {printer}: there is no pager no-such-pager; "
+                                             "name one in PAGER\n"),
+                 ("exit 3", False, 1, "{name}: the pager exit 3 failed with status 3 while showing {printer}\n"),
+                 (os.devnull, False, 1, "{name}: cannot show {printer}: the pager %s cannot be run; name another "
+                                        "in PAGER\n" % os.devnull))
+        for pager, ignored, status, said in cases:
+            with self.subTest(pager=pager, sigpipe_ignored=ignored, output=said == "closed" and "closed"):
+                launcher = self.new_launcher()
+                self.write_printer_file(launcher, large)
+                if said == "closed":
+                    reading, writing = os.pipe()
+                    os.close(reading)
+                    said = ""
+                else:
+                    writing = os.open(os.devnull, os.O_WRONLY)
+                shown = subprocess.run(["bash", "-c", ("trap '' PIPE; " if ignored else "") + '"$@"',
+                                        "bash", launcher.command, "--show-printout"], stdout=writing,
+                                       stderr=subprocess.PIPE, env=launcher.environment(env={"PAGER": pager}),
+                                       timeout=harness.DEFAULT_TIMEOUT)
+                os.close(writing)
+                # The shell that starts the pager says first what it could not run.
+                err = shown.stderr.decode()
+                said = said.format(name=launcher.name, printer=launcher.printer)
+                self.assertEqual((shown.returncode, err[len(err) - len(said):]), (status, said))
+                self.assertEqual(err.count("\n"), 2 if status and "cannot show" in said else said.count("\n"), err)
+
+    def test_a_closed_output_ends_the_launcher_quietly(self):
+        # The arguments, and what the printer file holds first (None: there is none).
+        cases = ((["--help"], None), (["--clear-printout"], PRINTOUT), (["--show-printout"], b""),
+                 (["--show-printout"], PRINTOUT * 20000))
+        for (args, printout), sigpipe in itertools.product(cases, ("default", "ignored")):
+            with self.subTest(args=args, printout=printout and len(printout), sigpipe=sigpipe):
+                launcher = self.new_launcher()
+                if printout is not None:
+                    self.write_printer_file(launcher, printout)
+                reading, writing = os.pipe()
+                os.close(reading)
+                ended = subprocess.run(["bash", "-c", ("trap '' PIPE; " if sigpipe == "ignored" else "") + '"$@"',
+                                        "bash", launcher.command, *args], stdout=writing, stderr=subprocess.PIPE,
+                                       env=launcher.environment(env={"PAGER": "cat"}), timeout=harness.DEFAULT_TIMEOUT)
+                os.close(writing)
+                self.assertEqual((ended.returncode, ended.stderr), (0, b""))
 
     def test_clear_printout_empties_the_file_and_leaves_the_dictionary_alone(self):
         launcher = self.new_launcher()

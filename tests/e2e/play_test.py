@@ -5,6 +5,7 @@ import unittest
 from unittest import mock
 
 import harness
+import launchers
 import screens
 
 PLAY = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "play")
@@ -26,6 +27,28 @@ class PlayTest(unittest.TestCase):
         self.assertNotRegex(session.text, r"\berror \d")
         # The game printed on the screen: there is no printer file to tell about.
         self.assertNotIn("printer output", session.text)
+
+
+def dictionary_of(folder):
+    found = {}
+    for name in os.listdir(folder):
+        if name.startswith("slovar."):
+            with open(os.path.join(folder, name), "rb") as file:
+                found[name] = file.read()
+    return found
+
+
+class PlayDictionaryTest(unittest.TestCase):
+    def test_a_dictionary_older_than_the_word_list_is_built_again(self):
+        launcher = launchers.CheckoutLauncher(self.enterContext(harness.scratch_directory()))
+        self.assertEqual(launcher.run(data=b"0\n").returncode, 0)
+        fresh = dictionary_of(launcher.folder)
+        # A dictionary of one word, from before the word list was last changed.
+        harness.write_dictionary(launcher.folder, {4: ["сорт"]})
+        os.utime(os.path.join(launcher.folder, "slovar.nnn"), (0, 0))
+        played = launcher.run(data=b"0\n")
+        self.assertEqual(played.returncode, 0, played.stderr)
+        self.assertEqual(dictionary_of(launcher.folder), fresh)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@ import collections
 import itertools
 import os
 import re
-import signal
 import stat
 import subprocess
 import unittest
@@ -16,7 +15,6 @@ import unittest
 import harness
 from program_case import ProgramTestCase
 from screens import BASE_WORD_PROMPT
-import walk_model
 
 TOOL = harness.dictionary_tool()
 SAMPLE = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "data", "words.txt")
@@ -191,16 +189,6 @@ class QueriesTest(ProgramTestCase):
                 self.assertEqual(refused.returncode, 2)
                 self.assertEqual(refused.stdout, b"")
                 self.assertIn(b"Try 'slovar-dict --help'", refused.stderr)
-
-    def test_a_closed_pipe_ends_quietly(self):
-        letters, words, records, _ = walk_model.big_dictionary()
-        harness.write_dictionary(self.directory, counts={6: len(words)}, extra={"slovar.6": records})
-        tool = subprocess.Popen([TOOL, "words", "-d", self.directory, letters], stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE)
-        tool.stdout.read(10)
-        tool.stdout.close()
-        self.assertIn(tool.wait(timeout=harness.DEFAULT_TIMEOUT), (0, -signal.SIGPIPE))
-        self.assertEqual(tool.stderr.read(), b"")
 
 
 
