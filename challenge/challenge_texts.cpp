@@ -1,7 +1,6 @@
 #include "challenge/challenge_texts.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "tools/user_language.h"
 
 namespace slovar::challenge {
 namespace {
@@ -135,21 +134,11 @@ constexpr Texts kEnglish = {
     .dictionary_error = "the dictionary cannot be read: %1",
 };
 
-const char* FirstSet(std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return "";
-}
-
 }  // namespace
-
-bool RussianLocale() { return std::strncmp(FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"}), "ru", 2) == 0; }
 
 const Texts& TextsFor(bool russian) { return russian ? kRussian : kEnglish; }
 
-const Texts& LocaleTexts() { return TextsFor(RussianLocale()); }
+const Texts& LocaleTexts() { return TextsFor(tool::UserLanguage() == tool::Language::kRussian); }
 
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string filled;

@@ -44,9 +44,6 @@ struct Texts {
   const char* dictionary_error;    // %1 the reason
 };
 
-// Russian when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with "ru".
-bool RussianLocale();
-
 const Texts& TextsFor(bool russian);
 // The texts of the locale.
 const Texts& LocaleTexts();

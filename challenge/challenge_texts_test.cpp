@@ -28,17 +28,16 @@ class LocaleVariables {
   }
 };
 
-TEST(ChallengeTextsTest, RussianByTheFirstLocaleVariableThatIsSet) {
+// The user's language as the tool has it (tools/user_language.h): the first locale variable that is set.
+TEST(ChallengeTextsTest, LocaleTextsAreRussianUnderARussianLocaleAndEnglishOtherwise) {
   struct Case {
     const char *all, *messages, *lang;
     bool russian;
   };
   for (const Case& c : {Case{"ru_RU.UTF-8", nullptr, nullptr, true}, Case{"C.UTF-8", "ru_RU.UTF-8", "ru_RU", false},
-                        Case{nullptr, "ru_UA.KOI8-U", "en_US.UTF-8", true}, Case{"", "", "ru_RU.CP1251", true},
-                        Case{nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", false}, Case{nullptr, nullptr, nullptr, false},
-                        Case{nullptr, nullptr, "C", false}}) {
+                        Case{nullptr, "ru_UA.KOI8-U", "en_US.UTF-8", true}, Case{nullptr, nullptr, nullptr, false}}) {
     LocaleVariables variables(c.all, c.messages, c.lang);
-    EXPECT_EQ(RussianLocale(), c.russian)
+    EXPECT_EQ(std::string(LocaleTexts().prompt), c.russian ? "слово> " : std::string(TextsFor(false).prompt))
         << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
   }
 }

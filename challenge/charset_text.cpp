@@ -18,13 +18,6 @@ Cp866 ToCp866(std::string_view text, const posix::Charset& charset) {
   return cp866;
 }
 
-std::string FromCp866(std::string_view cp866, const posix::Charset& charset) {
-  std::string text;
-  for (const char c : cp866) {
-    const auto encoded = charset.Encode(static_cast<std::uint8_t>(c));
-    text.append(encoded.begin(), encoded.end());
-  }
-  return text;
-}
+std::string FromCp866(std::string_view cp866, const posix::Charset& charset) { return charset.EncodeText(cp866); }
 
 }  // namespace slovar::challenge

@@ -23,13 +23,7 @@ std::string ForTheTerminal(std::string_view utf8) {
   CharsetConverter to_cp866("CP866//TRANSLIT", "UTF-8");
   std::string cp866;
   to_cp866.Convert(utf8, cp866);
-  const posix::Charset charset = posix::Charset::ForLocale();
-  std::string shown;
-  for (const char c : cp866) {
-    const auto encoded = charset.Encode(static_cast<std::uint8_t>(c));
-    shown.append(encoded.begin(), encoded.end());
-  }
-  return shown;
+  return posix::Charset::ForLocale().EncodeText(cp866);
 }
 
 }  // namespace slovar::tool

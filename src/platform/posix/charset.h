@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace slovar::posix {
 
@@ -24,6 +26,15 @@ class Charset {
   std::span<const std::uint8_t> Encode(std::uint8_t cp866) const {
     const Encoded& encoded = output_[cp866];
     return {encoded.bytes.data(), encoded.size};
+  }
+  // And for a whole CP866 text, for the tool and the challenge, which may allocate.
+  std::string EncodeText(std::string_view cp866) const {
+    std::string text;
+    for (const char c : cp866) {
+      const auto encoded = Encode(static_cast<std::uint8_t>(c));
+      text.append(encoded.begin(), encoded.end());
+    }
+    return text;
   }
 
  private:
