@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "tools/dictionary_files.h"
+#include "tools/dictionary_file_names.h"
 #include "tools/file_error.h"
 
 namespace slovar::tool {

@@ -6,7 +6,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/build_lock.h"
-#include "tools/dictionary_files.h"
+#include "tools/dictionary_file_names.h"
 #include "tools/dictionary_reader.h"
 
 namespace fs = std::filesystem;

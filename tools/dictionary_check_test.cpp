@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/build_lock.h"
-#include "tools/dictionary_files.h"
+#include "tools/dictionary_file_names.h"
 #include "tools/dictionary_writer.h"
 #include "tests/support/test_files.h"
 #include "tools/word_count_index.h"

@@ -28,7 +28,7 @@ void DumpDictionary(const fs::path& dir, std::ostream& out) {
       if (const std::optional<std::string> problem = RecordProblem(*record, n)) {
         throw std::runtime_error(RecordPlace(file, record_number) + ": " + *problem);
       }
-      to_utf8.Convert(RecordWord(*record), utf8);  // every CP866 letter has its UTF-8 form
+      to_utf8.Convert(WellFormedWord(*record), utf8);  // every CP866 letter has its UTF-8 form
       out << utf8 << '\n';
     }
   }

@@ -15,7 +15,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/build_lock.h"
-#include "tools/dictionary_files.h"
+#include "tools/dictionary_file_names.h"
 #include "tools/file_error.h"
 #include "tools/make_folder.h"
 #include "tools/synced_files.h"

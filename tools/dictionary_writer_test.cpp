@@ -17,7 +17,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/build_lock.h"
-#include "tools/dictionary_files.h"
+#include "tools/dictionary_file_names.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;

@@ -37,7 +37,7 @@ std::optional<std::string> RecordProblem(ConstRecordBytes record, std::uint8_t n
   return std::nullopt;
 }
 
-std::string_view RecordWord(ConstRecordBytes record) {
+std::string_view WellFormedWord(ConstRecordBytes record) {
   return {record.data() + 1, static_cast<std::uint8_t>(record[0])};
 }
 

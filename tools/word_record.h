@@ -21,6 +21,6 @@ void EncodeRecord(std::string_view word, RecordBytes record);
 std::optional<std::string> RecordProblem(ConstRecordBytes record, std::uint8_t n);
 
 // The word of a record that RecordProblem finds well formed.
-std::string_view RecordWord(ConstRecordBytes record);
+std::string_view WellFormedWord(ConstRecordBytes record);
 
 }  // namespace slovar::tool

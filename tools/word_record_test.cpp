@@ -31,7 +31,7 @@ TEST(WordRecordTest, EncodesLengthLettersAndZeros) {
 TEST(WordRecordTest, FindsWellFormedRecordsAndTheirWords) {
   const Record koshka = Encoded(kKoshka);
   EXPECT_EQ(RecordProblem(koshka, 5), std::nullopt);
-  EXPECT_EQ(RecordWord(koshka), kKoshka);
+  EXPECT_EQ(WellFormedWord(koshka), kKoshka);
 
   const Record letters = Encoded("\xA0\xAF\xE0\xEF\xF1");  // а п р я ё, the ends of the letter ranges
   EXPECT_EQ(RecordProblem(letters, 5), std::nullopt);

@@ -1,4 +1,4 @@
-#include "tools/dictionary_files.h"
+#include "tools/dictionary_file_names.h"
 
 #include <gtest/gtest.h>
 
