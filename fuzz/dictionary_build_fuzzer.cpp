@@ -1,8 +1,9 @@
 // slovar-dict's build over a random word list: each line is sorted as a word (4 to 21 Russian
 // letters, upper case folded, decomposed ё and й composed, blanks around it ignored) or as skipped
-// for the reason a classifier written here gives (letters joined by hyphens apart from the rest); a word parses back to itself; the dictionary built
-// holds each word once, in Russian order, and reads back the same through the tool's check and dump
-// and through the game's own index load and dictionary walk.
+// for the reason a classifier written here gives (letters joined by hyphens apart from the rest); a
+// word parses back to itself; the dictionary built holds each word once, in Russian order, and reads
+// back the same through the tool's check and dump and through the game's own index load and dictionary
+// walk.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <iconv.h>
 #include <unistd.h>

@@ -66,7 +66,8 @@ class WordListReading {
     }
     // A list in another charset looks like a list of broken lines.
     const std::size_t invalid = summary_.LinesOf(LineKind::kInvalidInCharset);
-    const std::size_t not_empty = summary_.LinesOf(LineKind::kWord) + summary_.LinesOf(LineKind::kCapitalised) + skipped;
+    const std::size_t not_empty =
+        summary_.LinesOf(LineKind::kWord) + summary_.LinesOf(LineKind::kCapitalised) + skipped;
     if (2 * invalid > not_empty) {
       warn_("most lines (" + std::to_string(invalid) + " of " + std::to_string(not_empty) + ") are not valid " +
             charset_ + "; name the charset of the word lists with --from-charset, such as KOI8-R or CP1251");

@@ -103,7 +103,9 @@ TEST(DictionaryBuildTest, WarnsOnceForEachReasonNamingItsFirstThreeLines) {
     const Built built = Build(options, input);
     std::string too_short = "skipped " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
                             ", too short: (standard input):3";
-    for (int line = 4; line <= std::min(skipped, 3) + 2; ++line) too_short += ", (standard input):" + std::to_string(line);
+    for (int line = 4; line <= std::min(skipped, 3) + 2; ++line) {
+      too_short += ", (standard input):" + std::to_string(line);
+    }
     if (skipped > 3) too_short += " and " + std::to_string(skipped - 3) + " more";
     EXPECT_EQ(built.warnings, (Lines{"skipped 1 line, hyphenated: (standard input):2", too_short})) << skipped;
     EXPECT_EQ(built.summary.LinesOf(LineKind::kTooShort), static_cast<std::size_t>(skipped));

@@ -149,7 +149,8 @@ class BuildTest(ToolTest):
                 f"slovar-dict: warning: skipped 1 line, not Cyrillic: {list_file}:3",
                 f"slovar-dict: warning: skipped 1 line, hyphenated: {list_file}:7",
                 f"slovar-dict: warning: skipped 1 line, not valid UTF-8: {list_file}:6",
-                f"slovar-dict: warning: skipped 4 lines, too short: {list_file}:1, {list_file}:8, {list_file}:9 and 1 more",
+                f"slovar-dict: warning: skipped 4 lines, too short: {list_file}:1, {list_file}:8, {list_file}:9 "
+                "and 1 more",
                 "slovar-dict: warning: skipped 1 line, too long: (standard input):1",
             ],
         )
