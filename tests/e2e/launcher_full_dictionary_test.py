@@ -86,6 +86,9 @@ class LauncherFullDictionaryChecks:
         older = os.stat(HUNSPELL_DIC).st_mtime - 86400
         for name in os.listdir(launcher.folder):
             os.utime(os.path.join(launcher.folder, name), (older, older))
+        # A plain start keeps it, though it is older than the sample word list too.
+        self.assertPlayedWithTheFullDictionary(launcher, self.play(launcher))
+        self.assertEqual(self.unmunch_calls(), 1)
         out = self.play(launcher, "--full")
         self.assertIn("building the full dictionary", out)
         self.assertEqual(self.unmunch_calls(), 2)
