@@ -1,8 +1,9 @@
 // slovar-dict's build over a random word list: each line is sorted as a word (4 to 21 Russian
 // letters, upper case folded, decomposed ё and й composed, blanks around it ignored) or as skipped
-// for the reason a classifier written here gives; a word parses back to itself; the dictionary built
-// holds each word once, in Russian order, and reads back the same through the tool's check and dump
-// and through the game's own index load and dictionary walk.
+// for the reason a classifier written here gives (letters joined by hyphens apart from the rest); a
+// word parses back to itself; the dictionary built holds each word once, in Russian order, and reads
+// back the same through the tool's check and dump and through the game's own index load and dictionary
+// walk.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <iconv.h>
 #include <unistd.h>
@@ -42,7 +43,7 @@ using slovar::tool::LineKind;
 constexpr const char* kCharsets[] = {"UTF-8", "KOI8-R", "CP1251"};
 constexpr std::size_t kShortest = 4;
 constexpr std::size_t kLongest = 21;
-constexpr std::size_t kWarningsShown = 10;
+constexpr std::size_t kExamplesShown = 3;
 constexpr char32_t kAlphabet[] = U"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
 
 // All of `in` converted, or false. The descriptors are kept open for the whole run (the table is never
@@ -102,7 +103,12 @@ LineKind Classify(const char* charset, std::string_view line, std::string& word)
   while (!text.empty() && IsBlank(text.back())) text.pop_back();
   if (text.empty()) return LineKind::kEmpty;
   word.clear();
+  bool hyphen = false;
   for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == U'-') {
+      hyphen = true;
+      continue;
+    }
     char32_t c = Lower(text[at]);
     const char32_t mark = at + 1 < text.size() ? text[at + 1] : 0;
     if ((c == U'е' && mark == U'\u0308') || (c == U'и' && mark == U'\u0306')) {
@@ -113,6 +119,7 @@ LineKind Classify(const char* charset, std::string_view line, std::string& word)
     if (letter == std::u32string_view::npos) return LineKind::kNotCyrillic;
     word += Cp866Alphabet()[letter];
   }
+  if (hyphen) return word.empty() ? LineKind::kNotCyrillic : LineKind::kHyphenated;
   if (word.size() < kShortest) return LineKind::kTooShort;
   if (word.size() > kLongest) return LineKind::kTooLong;
   return LineKind::kWord;
@@ -239,10 +246,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t skipped = LinesOf(list).size() - word_lines - kinds[static_cast<int>(LineKind::kEmpty)];
   // Last, when most lines that are not empty are invalid in the charset, a hint to name another.
   const bool hinted = 2 * kinds[static_cast<int>(LineKind::kInvalidInCharset)] > word_lines + skipped;
-  FUZZ_CHECK(warnings.size() == std::min(skipped, kWarningsShown) + (skipped > kWarningsShown ? 1 : 0) + hinted);
-  for (std::size_t k = 0; k < std::min(skipped, kWarningsShown); ++k) {
-    FUZZ_CHECK(warnings[k].starts_with(list_file.string() + ":"));
+  // Before it, one warning for each reason lines were skipped, naming the first of them.
+  std::size_t reasons = 0;
+  for (const LineKind kind : {LineKind::kNotCyrillic, LineKind::kHyphenated, LineKind::kInvalidInCharset,
+                              LineKind::kTooShort, LineKind::kTooLong}) {
+    const std::size_t lines = kinds[static_cast<int>(kind)];
+    if (lines == 0) continue;
+    FUZZ_CHECK(reasons < warnings.size());
+    const std::string& warning = warnings[reasons++];
+    FUZZ_CHECK(warning.starts_with("skipped " + std::to_string(lines) + (lines == 1 ? " line, " : " lines, ")));
+    std::size_t named = 0;
+    for (std::size_t at = warning.find(list_file.string() + ":"); at != std::string::npos;
+         at = warning.find(list_file.string() + ":", at + 1)) {
+      ++named;
+    }
+    FUZZ_CHECK(named == std::min(lines, kExamplesShown));
   }
+  FUZZ_CHECK(warnings.size() == reasons + hinted);
   FUZZ_CHECK(!hinted || warnings.back().starts_with("most lines "));
 
   const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dictionary);

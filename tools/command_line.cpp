@@ -60,6 +60,12 @@ void ForEachArgument(Args args, Option&& option, Operand&& operand) {
   }
 }
 
+bool Flag(std::string_view arg, std::string_view name, bool& flag) {
+  if (arg != name) return false;
+  flag = true;
+  return true;
+}
+
 BuildOptions ParseBuild(Args args) {
   BuildOptions options;
   ForEachArgument(
@@ -70,7 +76,7 @@ BuildOptions ParseBuild(Args args) {
         } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
           options.charset = *charset;
         } else {
-          return false;
+          return Flag(args[at], "--skip-capitalised", options.skip_capitalised);
         }
         return true;
       },
@@ -118,12 +124,6 @@ bool SourceOption(Args args, std::size_t& at, WordSource& source) {
 
 void CheckSource(const WordSource& source) {
   if (!source.dir.empty() && !source.list.empty()) throw UsageError("a dictionary folder or a word list, not both");
-}
-
-bool Flag(std::string_view arg, std::string_view name, bool& flag) {
-  if (arg != name) return false;
-  flag = true;
-  return true;
 }
 
 // --min-length N, --max-length N, --count and --fold.

@@ -43,7 +43,7 @@ std::string Outcome(const Args& args) {
       return "version";
     case Command::kBuild:
       return "build -o '" + line.build.output_dir.string() + "' charset " + line.build.charset + " " +
-             Listed(line.build.inputs);
+             (line.build.skip_capitalised ? "skip-capitalised " : "") + Listed(line.build.inputs);
     case Command::kCheck:
     case Command::kDump:
       return std::string(line.command == Command::kCheck ? "check" : "dump") + " '" + line.dir.string() + "'";
@@ -100,6 +100,10 @@ TEST(CommandLineTest, TakesOddArgumentsAsTyped) {
       {{"letters", "--tsv", "--tsv", "-d", "x", "-dy"}, "letters -d 'y' tsv"},
       {{"build", "-o", "a", "--output", "b", "--from-charset", "KOI8-R", "--from-charset=CP1251"},
        "build -o 'b' charset CP1251 []"},
+      {{"build", "--skip-capitalised", "a", "--skip-capitalised"}, "build -o '.' charset UTF-8 skip-capitalised ['a']"},
+      {{"build", "--", "--skip-capitalised"}, "build -o '.' charset UTF-8 ['--skip-capitalised']"},
+      {{"build", "--skip-capitalised=yes"}, "refused: unknown option '--skip-capitalised=yes'"},
+      {{"words", "--skip-capitalised", "кот"}, "refused: unknown option '--skip-capitalised'"},
       // A number is whole only to its end.
       {{"words", "--min-length", "3x", "кот"}, "refused: option '--min-length' needs a whole number, not '3x'"},
       {{"words", "--min-length", "3", "кот"}, "words -d '' min 3 ['кот']"},

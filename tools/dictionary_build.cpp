@@ -1,6 +1,8 @@
 #include "tools/dictionary_build.h"
 
+#include <array>
 #include <new>
+#include <vector>
 #include <stdexcept>
 
 #include "tools/dictionary_words.h"
@@ -11,28 +13,31 @@
 namespace slovar::tool {
 namespace {
 
-// Enough to see what goes wrong without a flood from a list in the wrong charset.
-constexpr std::size_t kWarningsShown = 10;
+// Enough to find the lines of each kind, without a flood from a list in the wrong charset.
+constexpr std::size_t kExamplesShown = 3;
 constexpr char kStandardInputName[] = "(standard input)";
-constexpr LineKind kSkipKinds[] = {LineKind::kNotCyrillic, LineKind::kInvalidInCharset, LineKind::kTooShort,
-                                   LineKind::kTooLong};
+constexpr LineKind kSkipKinds[] = {LineKind::kNotCyrillic, LineKind::kHyphenated, LineKind::kInvalidInCharset,
+                                   LineKind::kTooShort, LineKind::kTooLong};
 
 std::string SkipReason(LineKind kind, const std::string& charset) {
   switch (kind) {
     case LineKind::kNotCyrillic:
       return "not Cyrillic";
+    case LineKind::kHyphenated:
+      return "hyphenated";
     case LineKind::kInvalidInCharset:
       return "not valid " + charset;
     case LineKind::kTooShort:
       return "too short";
-    default:  // kTooLong; words and empty lines are never skipped
+    default:  // kTooLong; words, empty lines and capitalised words are never warned of
       return "too long";
   }
 }
 
 class WordListReading {
  public:
-  WordListReading(const std::string& charset, const Warn& warn) : parser_(charset), charset_(charset), warn_(warn) {}
+  WordListReading(const std::string& charset, bool skip_capitalised, const Warn& warn)
+      : parser_(charset, skip_capitalised), charset_(charset), warn_(warn) {}
 
   void Read(std::FILE* file, const std::string& name) {
     LineReader lines(file, name);
@@ -44,11 +49,25 @@ class WordListReading {
     }
   }
 
-  void WarnOfTheRest() const {
-    if (skipped_ > kWarningsShown) warn_(std::to_string(skipped_ - kWarningsShown) + " more lines skipped");
+  // One warning for each reason lines were skipped, in the order of the summary, so that the many short
+  // or hyphenated lines of a real list read as what they are.
+  void WarnOfTheSkippedLines() const {
+    std::size_t skipped = 0;
+    for (LineKind kind : kSkipKinds) {
+      const std::size_t lines = summary_.LinesOf(kind);
+      skipped += lines;
+      if (lines == 0) continue;
+      const std::vector<std::string>& examples = examples_[static_cast<int>(kind)];
+      std::string warning = "skipped " + std::to_string(lines) + (lines == 1 ? " line, " : " lines, ") +
+                            SkipReason(kind, charset_) + ": ";
+      for (std::size_t k = 0; k < examples.size(); ++k) warning += (k == 0 ? "" : ", ") + examples[k];
+      if (lines > examples.size()) warning += " and " + std::to_string(lines - examples.size()) + " more";
+      warn_(warning);
+    }
     // A list in another charset looks like a list of broken lines.
     const std::size_t invalid = summary_.LinesOf(LineKind::kInvalidInCharset);
-    const std::size_t not_empty = summary_.LinesOf(LineKind::kWord) + skipped_;
+    const std::size_t not_empty =
+        summary_.LinesOf(LineKind::kWord) + summary_.LinesOf(LineKind::kCapitalised) + skipped;
     if (2 * invalid > not_empty) {
       warn_("most lines (" + std::to_string(invalid) + " of " + std::to_string(not_empty) + ") are not valid " +
             charset_ + "; name the charset of the word lists with --from-charset, such as KOI8-R or CP1251");
@@ -68,10 +87,9 @@ class WordListReading {
       // Counted once kept, so that running out of memory tells how many words were.
       if (kind == LineKind::kWord) words_.Add(word);
       ++summary_.lines_of_kind[static_cast<int>(kind)];
-      if (kind != LineKind::kWord && kind != LineKind::kEmpty && ++skipped_ <= kWarningsShown) {
-        const std::string reason = lines.too_long() ? "longer than " + std::to_string(kMaxLineLength) + " bytes"
-                                                    : SkipReason(kind, charset_);
-        warn_(name + ":" + std::to_string(lines.line_number()) + ": skipped, " + reason);
+      std::vector<std::string>& examples = examples_[static_cast<int>(kind)];
+      if (kind != LineKind::kWord && kind != LineKind::kEmpty && examples.size() < kExamplesShown) {
+        examples.push_back(name + ":" + std::to_string(lines.line_number()));
       }
     }
   }
@@ -81,14 +99,14 @@ class WordListReading {
   const Warn& warn_;
   DictionaryWords words_;
   BuildSummary summary_;
-  std::size_t skipped_ = 0;
+  std::array<std::vector<std::string>, kLineKinds> examples_;  // the first lines of each kind, as FILE:LINE
 };
 
 }  // namespace
 
-WordLists ReadWordLists(const std::string& charset, const std::vector<std::string>& inputs,
+WordLists ReadWordLists(const std::string& charset, bool skip_capitalised, const std::vector<std::string>& inputs,
                         std::FILE* standard_input, const Warn& warn) {
-  WordListReading reading(charset, warn);
+  WordListReading reading(charset, skip_capitalised, warn);
   for (const std::string& input : inputs.empty() ? std::vector<std::string>{kStandardInput} : inputs) {
     if (input == kStandardInput) {
       reading.Read(standard_input, kStandardInputName);
@@ -96,7 +114,7 @@ WordLists ReadWordLists(const std::string& charset, const std::vector<std::strin
       reading.Read(OpenFile(input, "rb").get(), input);
     }
   }
-  reading.WarnOfTheRest();
+  reading.WarnOfTheSkippedLines();
 
   WordLists lists{std::move(reading.words()), reading.summary()};
   lists.summary.duplicates = lists.words.SortAndDropDuplicates();
@@ -106,7 +124,7 @@ WordLists ReadWordLists(const std::string& charset, const std::vector<std::strin
 
 BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_input, const Warn& warn,
                              const std::function<void()>& on_wait) {
-  WordLists lists = ReadWordLists(options.charset, options.inputs, standard_input, warn);
+  WordLists lists = ReadWordLists(options.charset, options.skip_capitalised, options.inputs, standard_input, warn);
   BuildSummary& summary = lists.summary;
   if (summary.words == 0) {
     throw std::runtime_error("no word of " + std::to_string(kFirstLengthIndex) + " to " +
@@ -132,7 +150,11 @@ void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options,
     out << separator << summary.LinesOf(kind) << ' ' << SkipReason(kind, options.charset);
     separator = ", ";
   }
-  out << "\ndropped " << summary.duplicates << " repeated words\n";
+  out << '\n';
+  if (options.skip_capitalised) {
+    out << "left out " << summary.LinesOf(LineKind::kCapitalised) << " capitalised words (--skip-capitalised)\n";
+  }
+  out << "dropped " << summary.duplicates << " repeated words\n";
 }
 
 }  // namespace slovar::tool

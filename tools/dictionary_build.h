@@ -22,6 +22,7 @@ inline constexpr char kStandardInput[] = "-";
 struct BuildOptions {
   std::filesystem::path output_dir = ".";
   std::string charset = "UTF-8";
+  bool skip_capitalised = false;  // leave out the words that begin with a capital: names, abbreviations
   std::vector<std::string> inputs;  // kStandardInput stands for standard input, as does no input at all
 };
 
@@ -34,8 +35,8 @@ struct BuildSummary {
   std::size_t LinesOf(LineKind kind) const { return lines_of_kind[static_cast<int>(kind)]; }
 };
 
-// Takes each warning: "FILE:LINE: what was skipped", how many more were not shown, or that most lines
-// are not valid in the charset.
+// Takes each warning: for each reason lines were skipped, how many and the first of them as FILE:LINE,
+// or that most lines are not valid in the charset.
 using Warn = std::function<void(const std::string& warning)>;
 
 struct WordLists {
@@ -44,14 +45,15 @@ struct WordLists {
 };
 
 // Reads word lists in `charset` (standard input for kStandardInput and for no input at all) as build
-// takes them, warning of the first skipped lines. Throws std::runtime_error when an input cannot be read
+// takes them, leaving out the words that begin with a capital when `skip_capitalised`, and warns of the
+// skipped lines. Throws std::runtime_error when an input cannot be read
 // or memory runs out while reading (naming the file and line); std::invalid_argument for a charset that
 // word lists cannot be in.
-WordLists ReadWordLists(const std::string& charset, const std::vector<std::string>& inputs,
+WordLists ReadWordLists(const std::string& charset, bool skip_capitalised, const std::vector<std::string>& inputs,
                         std::FILE* standard_input, const Warn& warn);
 
 // Reads the word lists of `options` and writes their words as the dictionary in its output folder,
-// warning of the first skipped lines. Throws std::runtime_error when an input cannot be read, when memory
+// warning of the skipped lines. Throws std::runtime_error when an input cannot be read, when memory
 // runs out while reading (naming the file and line), when no line holds a word (then nothing is
 // written), or when the dictionary cannot be written; std::invalid_argument for a charset that word
 // lists cannot be in.

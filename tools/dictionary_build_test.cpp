@@ -49,10 +49,10 @@ TEST(DictionaryBuildTest, KeepsTheWordsOfAllInputsAndCountsWhatItSkips) {
 
   const std::string a = (folder / "a.txt").string();
   const std::string b = (folder / "b.txt").string();
-  EXPECT_EQ(built.warnings,
-            (std::vector<std::string>{a + ":3: skipped, too short", "(standard input):2: skipped, not Cyrillic",
-                                      b + ":1: skipped, not Cyrillic", b + ":3: skipped, not valid UTF-8",
-                                      b + ":4: skipped, too long"}));
+  EXPECT_EQ(built.warnings, (std::vector<std::string>{"skipped 2 lines, not Cyrillic: (standard input):2, " + b + ":1",
+                                                       "skipped 1 line, not valid UTF-8: " + b + ":3",
+                                                       "skipped 1 line, too short: " + a + ":3",
+                                                       "skipped 1 line, too long: " + b + ":4"}));
   const BuildSummary& summary = built.summary;
   EXPECT_EQ(summary.LinesOf(LineKind::kWord), 7u);
   EXPECT_EQ(summary.LinesOf(LineKind::kEmpty), 1u);
@@ -92,35 +92,53 @@ TEST(DictionaryBuildTest, ReadsTheCharsetItIsTold) {
   EXPECT_EQ(FileBytes(folder / "slovar.6"), "\x06\xAF\xE0\xA8\xA2\xA5\xE2" + std::string(33, '\0'));
 }
 
-TEST(DictionaryBuildTest, WarnsOfTheFirstSkippedLinesOnlyAndCountsTheRest) {
+// A real list skips thousands of lines: one warning for each reason, with the first few lines of it.
+TEST(DictionaryBuildTest, WarnsOnceForEachReasonNamingItsFirstThreeLines) {
   ScratchFolder folder;
   BuildOptions options;
   options.output_dir = folder.path();
-  std::string input = "кошка\n";
-  for (int i = 0; i < 25; ++i) input += "cat\n";
-  const Built built = Build(options, input);
-  ASSERT_EQ(built.warnings.size(), 11u);
-  EXPECT_EQ(built.warnings.front(), "(standard input):2: skipped, not Cyrillic");
-  EXPECT_EQ(built.warnings[9], "(standard input):11: skipped, not Cyrillic");
-  EXPECT_EQ(built.warnings.back(), "15 more lines skipped");
-  EXPECT_EQ(built.summary.LinesOf(LineKind::kNotCyrillic), 25u);
+  for (const int skipped : {1, 3, 4, 25}) {
+    std::string input = "кошка\nкто-то\n";
+    for (int i = 0; i < skipped; ++i) input += "кот\n";
+    const Built built = Build(options, input);
+    std::string too_short = "skipped " + std::to_string(skipped) + (skipped == 1 ? " line" : " lines") +
+                            ", too short: (standard input):3";
+    for (int line = 4; line <= std::min(skipped, 3) + 2; ++line) {
+      too_short += ", (standard input):" + std::to_string(line);
+    }
+    if (skipped > 3) too_short += " and " + std::to_string(skipped - 3) + " more";
+    EXPECT_EQ(built.warnings, (Lines{"skipped 1 line, hyphenated: (standard input):2", too_short})) << skipped;
+    EXPECT_EQ(built.summary.LinesOf(LineKind::kTooShort), static_cast<std::size_t>(skipped));
+    EXPECT_EQ(built.summary.LinesOf(LineKind::kHyphenated), 1u);
+  }
 }
 
-TEST(DictionaryBuildTest, NotesTheRestOfTheSkippedLinesOnlyPastTheTenth) {
+TEST(DictionaryBuildTest, LeavesOutCapitalisedWordsOnlyWhenAskedAndCountsThem) {
   ScratchFolder folder;
   BuildOptions options;
   options.output_dir = folder.path();
-  for (const int skipped : {9, 10, 11}) {
-    std::string input = "кошка\n";
-    for (int i = 0; i < skipped; ++i) input += "cat\n";
-    const Built built = Build(options, input);
-    Lines expected;
-    for (int line = 2; line <= std::min(skipped, 10) + 1; ++line) {
-      expected.push_back("(standard input):" + std::to_string(line) + ": skipped, not Cyrillic");
-    }
-    if (skipped == 11) expected.push_back("1 more lines skipped");
-    EXPECT_EQ(built.warnings, expected) << skipped;
-  }
+  // Names, an abbreviation, a word that is also a name, and a capitalised line that is too short.
+  const std::string input = "Петр\nЕвропа\nСССР\nроза\nРоза\nпереворот\nЯн\n";
+
+  const Built kept = Build(options, input);
+  EXPECT_EQ(kept.summary.words, 5u);  // петр европа ссср роза переворот: роза once
+  EXPECT_EQ(kept.summary.LinesOf(LineKind::kCapitalised), 0u);
+  EXPECT_EQ(fs::file_size(folder / "slovar.4"), 3 * 40u);  // петр роза ссср
+
+  options.skip_capitalised = true;
+  const Built left_out = Build(options, input);
+  EXPECT_EQ(left_out.summary.words, 2u);  // роза переворот
+  EXPECT_EQ(left_out.summary.LinesOf(LineKind::kCapitalised), 4u);
+  EXPECT_EQ(left_out.summary.LinesOf(LineKind::kTooShort), 1u);
+  // What was asked for is no warning.
+  EXPECT_EQ(left_out.warnings, (Lines{"skipped 1 line, too short: (standard input):7"}));
+  EXPECT_EQ(FileBytes(folder / "slovar.4"), "\x04\xE0\xAE\xA7\xA0" + std::string(35, '\0'));  // роза
+  EXPECT_EQ(fs::file_size(folder / "slovar.6"), 0u);
+  std::ostringstream out;
+  PrintBuildSummary(left_out.summary, options, out);
+  EXPECT_NE(out.str().find("\nleft out 4 capitalised words (--skip-capitalised)\ndropped 0 repeated words\n"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST(DictionaryBuildTest, SkipsALineLongerThanAnyWordListNeeds) {
@@ -132,8 +150,7 @@ TEST(DictionaryBuildTest, SkipsALineLongerThanAnyWordListNeeds) {
   const std::string input =
       longest + "\n" + "кошка" + std::string(kMaxLineLength - 9, ' ') + "\n" + std::string(5 << 20, 'x') + "\nёжик\n";
   const Built built = Build(options, input);
-  EXPECT_EQ(built.warnings, (Lines{"(standard input):2: skipped, longer than 4096 bytes",
-                                   "(standard input):3: skipped, longer than 4096 bytes"}));
+  EXPECT_EQ(built.warnings, (Lines{"skipped 2 lines, too long: (standard input):2, (standard input):3"}));
   EXPECT_EQ(built.summary.LinesOf(LineKind::kTooLong), 2u);
   EXPECT_EQ(built.summary.words, 2u);  // жаба, ёжик
   EXPECT_EQ(FileBytes(folder / "slovar.5"), "");
@@ -230,7 +247,9 @@ TEST(DictionaryBuildTest, SummarizesWordsByLengthAndSkippedLinesByReason) {
   summary.lines_of_kind[static_cast<int>(LineKind::kNotCyrillic)] = 3;
   summary.lines_of_kind[static_cast<int>(LineKind::kInvalidInCharset)] = 1;
   summary.lines_of_kind[static_cast<int>(LineKind::kTooLong)] = 4;
+  summary.lines_of_kind[static_cast<int>(LineKind::kHyphenated)] = 5;
   summary.lines_of_kind[static_cast<int>(LineKind::kEmpty)] = 100;
+  summary.lines_of_kind[static_cast<int>(LineKind::kCapitalised)] = 6;
   summary.duplicates = 7;
   BuildOptions options;
   options.output_dir = "dict";
@@ -245,9 +264,14 @@ TEST(DictionaryBuildTest, SummarizesWordsByLengthAndSkippedLinesByReason) {
                           : "0") +
                "\n";
   }
-  EXPECT_EQ(out.str(), "kept 12 words in dict:\n" + lengths +
-                           "skipped 8 lines: 3 not Cyrillic, 1 not valid KOI8-R, 0 too short, 4 too long\n"
-                           "dropped 7 repeated words\n");
+  const std::string skipped = "skipped 13 lines: 3 not Cyrillic, 5 hyphenated, 1 not valid KOI8-R, 0 too short, 4 too long\n";
+  EXPECT_EQ(out.str(), "kept 12 words in dict:\n" + lengths + skipped + "dropped 7 repeated words\n");
+  // The words left out are said only when they were asked to be.
+  options.skip_capitalised = true;
+  std::ostringstream asked;
+  PrintBuildSummary(summary, options, asked);
+  EXPECT_EQ(asked.str(), "kept 12 words in dict:\n" + lengths + skipped +
+                             "left out 6 capitalised words (--skip-capitalised)\ndropped 7 repeated words\n");
 }
 
 }  // namespace

@@ -66,14 +66,17 @@ Commands:
       their counts and shares, then the number of words, of letters and the
       average length; a bar for each letter on a terminal. --tsv: lines of
       tab-separated fields, the shares with 11 decimals.
-  build [-o DIR] [--from-charset CHARSET] [FILE...]
+  build [-o DIR] [--from-charset CHARSET] [--skip-capitalised] [FILE...]
       Build the dictionary in DIR (default: the current folder, created when
       missing) from word lists, one word a line; standard input when no FILE is
       given or FILE is -. Words are lower-cased; lines that are not 4 to 21
-      Russian letters (а..я, ё) are skipped and counted, repeated words dropped.
-      CHARSET is the charset of the lists, UTF-8 by default; any that iconv
-      knows and that ends lines with a line feed byte, such as KOI8-R or CP1251.
-      The old dictionary is replaced only once the new one is written whole.
+      Russian letters (а..я, ё) are skipped and counted by reason (hyphenated
+      ones such as кто-то apart), repeated words dropped. --skip-capitalised
+      leaves out the words that begin with a capital in the lists, the names
+      and abbreviations such as Петр and СССР, and counts them. CHARSET is the
+      charset of the lists, UTF-8 by default; any that iconv knows and that
+      ends lines with a line feed byte, such as KOI8-R or CP1251. The old
+      dictionary is replaced only once the new one is written whole.
   check [DIR]
       Check the dictionary in DIR (default: the current folder): the counts in
       slovar.nnn, the size of each record file, and every record.
@@ -98,9 +101,10 @@ ${XDG_DATA_HOME:-~/.local/share}/slovar.
 Exit status: 0 done, 1 failed or (words, match, anagrams) nothing found,
 2 wrong command line.
 
-The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8):
+The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8),
+without its names and abbreviations:
   unmunch /usr/share/hunspell/ru_RU.dic /usr/share/hunspell/ru_RU.aff 2>/dev/null |
-    slovar-dict build -o DIR
+    slovar-dict build --skip-capitalised -o DIR
 )";
 
 // What a wrong command line gets, before the pointer to --help.
@@ -108,7 +112,8 @@ constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [OPTION...] 
        slovar-dict match [SOURCE] [OPTION...] PATTERN...
        slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
        slovar-dict letters [SOURCE] [--tsv]
-       slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]
+       slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]
+                         [FILE...]
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
 )";

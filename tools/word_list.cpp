@@ -30,6 +30,8 @@ char32_t Composed(char32_t base, char32_t mark) {
   return 0;
 }
 
+bool IsCapital(char32_t c) { return (c >= U'А' && c <= U'Я') || c == U'Ё'; }
+
 CharsetConverter DecoderOf(const std::string& charset) {
   try {
     return CharsetConverter("UTF-32LE", charset);
@@ -40,7 +42,8 @@ CharsetConverter DecoderOf(const std::string& charset) {
 
 }  // namespace
 
-WordListParser::WordListParser(const std::string& charset) : decoder_(DecoderOf(charset)) {
+WordListParser::WordListParser(const std::string& charset, bool skip_capitalised)
+    : decoder_(DecoderOf(charset)), skip_capitalised_(skip_capitalised) {
   if (!decoder_.Convert("\n", decoded_) || decoded_.size() != kCodeUnit || CharacterAt(decoded_, 0) != U'\n') {
     throw std::invalid_argument("charset '" + charset + "' does not end lines with the byte of a line feed");
   }
@@ -54,8 +57,13 @@ LineKind WordListParser::Parse(std::string_view line, std::string& word) {
   while (end > first && IsBlank(CharacterAt(decoded_, end - 1))) --end;
   if (first == end) return LineKind::kEmpty;
   word.clear();
+  bool hyphenated = false;
   for (std::size_t at = first; at < end; ++at) {
     char32_t c = CharacterAt(decoded_, at);
+    if (c == U'-') {
+      hyphenated = true;
+      continue;
+    }
     if (const char32_t composed = at + 1 < end ? Composed(c, CharacterAt(decoded_, at + 1)) : 0) {
       c = composed;
       ++at;
@@ -64,8 +72,11 @@ LineKind WordListParser::Parse(std::string_view line, std::string& word) {
     if (letter == 0) return LineKind::kNotCyrillic;
     word.push_back(static_cast<char>(letter));
   }
+  // Letters joined by hyphens (кто-то, по-русски) are a word of their own kind; hyphens alone are none.
+  if (hyphenated) return word.empty() ? LineKind::kNotCyrillic : LineKind::kHyphenated;
   if (word.size() < kFirstLengthIndex) return LineKind::kTooShort;
   if (word.size() > kLastLengthIndex) return LineKind::kTooLong;
+  if (skip_capitalised_ && IsCapital(CharacterAt(decoded_, first))) return LineKind::kCapitalised;
   return LineKind::kWord;
 }
 

@@ -1,6 +1,6 @@
 // A line of a word list as the dictionary takes it: one word of 4 to 21 Russian letters, surrounding
 // blanks ignored, upper case folded to lower case, ё and й also when written decomposed, stored in
-// CP866.
+// CP866. A word that begins with a capital (a name, an abbreviation) may be left out instead.
 #pragma once
 
 #include <string>
@@ -10,20 +10,33 @@
 
 namespace slovar::tool {
 
-enum class LineKind { kWord, kEmpty, kInvalidInCharset, kNotCyrillic, kTooShort, kTooLong };
-inline constexpr int kLineKinds = static_cast<int>(LineKind::kTooLong) + 1;
+// kHyphenated: Russian letters joined by hyphens (кто-то), which no dictionary word holds;
+// kCapitalised: a word that begins with a capital, when those are left out.
+enum class LineKind {
+  kWord,
+  kEmpty,
+  kInvalidInCharset,
+  kNotCyrillic,
+  kHyphenated,
+  kTooShort,
+  kTooLong,
+  kCapitalised
+};
+inline constexpr int kLineKinds = static_cast<int>(LineKind::kCapitalised) + 1;
 
 class WordListParser {
  public:
   // Lines in `charset`: one that iconv knows and that ends a line with the single byte of a line feed,
   // as UTF-8, KOI8-R and CP1251 do. Throws std::invalid_argument for any other.
-  explicit WordListParser(const std::string& charset);
+  // With `skip_capitalised`, a word whose first letter is a capital is kCapitalised, not kWord.
+  explicit WordListParser(const std::string& charset, bool skip_capitalised = false);
 
   // What `line`, without its line feed, holds; for kWord, `word` receives the word in CP866.
   LineKind Parse(std::string_view line, std::string& word);
 
  private:
   CharsetConverter decoder_;  // to UTF-32LE, four bytes a character
+  bool skip_capitalised_;
   std::string decoded_;
 };
 

@@ -24,8 +24,8 @@ std::string Repeated(const std::string& text, int times) {
   return repeated;
 }
 
-void ExpectParses(const std::string& charset, const Case& c) {
-  WordListParser parser(charset);
+void ExpectParses(const std::string& charset, const Case& c, bool skip_capitalised = false) {
+  WordListParser parser(charset, skip_capitalised);
   std::string word;
   EXPECT_EQ(parser.Parse(c.line, word), c.kind) << "line: " << c.line;
   if (c.kind == LineKind::kWord) {
@@ -64,7 +64,13 @@ TEST(WordListTest, TellsWhyALineHoldsNoWord) {
       {"кошkа", LineKind::kNotCyrillic, ""},  // a Latin k
       {"кошка1", LineKind::kNotCyrillic, ""},
       {"1234", LineKind::kNotCyrillic, ""},
-      {"кот-пёс", LineKind::kNotCyrillic, ""},
+      {"кот-пёс", LineKind::kHyphenated, ""},
+      {"кто-то", LineKind::kHyphenated, ""},
+      {"-то", LineKind::kHyphenated, ""},
+      {"Нью-Йорк", LineKind::kHyphenated, ""},
+      {"-", LineKind::kNotCyrillic, ""},
+      {"кот-cat", LineKind::kNotCyrillic, ""},  // not Cyrillic wins over the hyphen
+      {"кот - пёс", LineKind::kNotCyrillic, ""},
       {"две кошки", LineKind::kNotCyrillic, ""},
       {"їжак", LineKind::kNotCyrillic, ""},
       {"ко\u0308шка", LineKind::kNotCyrillic, ""},  // a combining mark on no letter that takes it
@@ -78,6 +84,26 @@ TEST(WordListTest, TellsWhyALineHoldsNoWord) {
       {"человеконенавистничество", LineKind::kTooLong, ""},
   };
   for (const Case& c : cases) ExpectParses("UTF-8", c);
+}
+
+TEST(WordListTest, LeavesOutTheWordsThatBeginWithACapitalWhenAsked) {
+  const Case cases[] = {
+      {"Петр", LineKind::kCapitalised, ""},
+      {"СССР", LineKind::kCapitalised, ""},
+      {"  Европа", LineKind::kCapitalised, ""},
+      {"Ёлка", LineKind::kCapitalised, ""},
+      {"Е\u0308лка", LineKind::kCapitalised, ""},  // Ё decomposed
+      {"кОшКа", LineKind::kWord, kKoshka},         // only the first letter counts
+      {"кошка", LineKind::kWord, kKoshka},
+      // What holds no word is that, capital or not.
+      {"Ян", LineKind::kTooShort, ""},
+      {"Кто-то", LineKind::kHyphenated, ""},
+      {"Koshka", LineKind::kNotCyrillic, ""},
+  };
+  for (const Case& c : cases) ExpectParses("UTF-8", c, true);
+  // Without the option they are words, lower-cased.
+  ExpectParses("UTF-8", {"Кошка", LineKind::kWord, kKoshka});
+  ExpectParses("KOI8-R", {"\xEB\xCF\xDB\xCB\xC1", LineKind::kCapitalised, ""}, true);  // "Кошка"
 }
 
 TEST(WordListTest, ReadsOtherCharsets) {

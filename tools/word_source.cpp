@@ -37,7 +37,7 @@ std::filesystem::path PlayFolder() {
 
 std::unique_ptr<QueriedFolder> OpenWordSource(const WordSource& source, std::FILE* standard_input, const Warn& warn) {
   if (!source.list.empty()) {
-    return std::make_unique<QueriedFolder>(ReadWordLists(source.charset, {source.list}, standard_input, warn).words);
+    return std::make_unique<QueriedFolder>(ReadWordLists(source.charset, false, {source.list}, standard_input, warn).words);
   }
   if (!source.dir.empty()) return std::make_unique<QueriedFolder>(source.dir);
   if (HoldsDictionary(".")) return std::make_unique<QueriedFolder>(".");

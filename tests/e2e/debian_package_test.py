@@ -25,6 +25,7 @@ FILES = {
     "usr/share/slovar/explain-runtime-error.bash",
     "usr/share/slovar/launcher-printer.bash",
     "usr/share/slovar/launcher-challenge.bash",
+    "usr/share/slovar/launcher-dictionary.bash",
     "usr/share/man/man6/slovar.6.gz",
     "usr/share/man/man6/slovar-play.6.gz",
     "usr/share/man/man6/slovar-challenge.6.gz",

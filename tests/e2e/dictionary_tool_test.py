@@ -26,7 +26,8 @@ SHORT_USAGE = (b"Usage: slovar-dict words [SOURCE] [OPTION...] WORD...\n"
                b"       slovar-dict match [SOURCE] [OPTION...] PATTERN...\n"
                b"       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...\n"
                b"       slovar-dict letters [SOURCE] [--tsv]\n"
-               b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [FILE...]\n"
+               b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]\n"
+               b"                         [FILE...]\n"
                b"       slovar-dict check [DIR]\n"
                b"       slovar-dict dump [DIR]\n")
 
@@ -137,24 +138,43 @@ class BuildTest(ToolTest):
         self.assertEqual(dictionary["slovar.nnn"], b"0\r\n0\r\n0\r\n5\r\n2\r\n" + b"0\r\n" * 17)
 
     def test_reports_kept_and_skipped_lines(self):
-        list_file = self.write("words.txt", "кот\nкошка\ncat\n\nкошка\n".encode() + "привет".encode("cp1251") + b"\n")
+        list_file = self.write("words.txt", "кот\nкошка\ncat\n\nкошка\n".encode() + "привет".encode("cp1251") +
+                               "\nкто-то\nад\nох\nум\n".encode())
         result = self.build("-o", self.path("dict"), list_file, "-", input="абвгдеёжзийклмнопрстуф\n".encode())
         self.assertExit(result, 0)
         stderr = result.stderr.decode()
         self.assertEqual(
             stderr.splitlines(),
             [
-                f"slovar-dict: warning: {list_file}:1: skipped, too short",
-                f"slovar-dict: warning: {list_file}:3: skipped, not Cyrillic",
-                f"slovar-dict: warning: {list_file}:6: skipped, not valid UTF-8",
-                "slovar-dict: warning: (standard input):1: skipped, too long",
+                f"slovar-dict: warning: skipped 1 line, not Cyrillic: {list_file}:3",
+                f"slovar-dict: warning: skipped 1 line, hyphenated: {list_file}:7",
+                f"slovar-dict: warning: skipped 1 line, not valid UTF-8: {list_file}:6",
+                f"slovar-dict: warning: skipped 4 lines, too short: {list_file}:1, {list_file}:8, {list_file}:9 "
+                "and 1 more",
+                "slovar-dict: warning: skipped 1 line, too long: (standard input):1",
             ],
         )
         summary = result.stdout.decode()
         self.assertIn(f"kept 1 words in {self.path('dict')}:\n", summary)
         self.assertIn("   5 letters: 1\n", summary)
-        self.assertIn("skipped 4 lines: 1 not Cyrillic, 1 not valid UTF-8, 1 too short, 1 too long\n", summary)
+        self.assertIn("skipped 8 lines: 1 not Cyrillic, 1 hyphenated, 1 not valid UTF-8, 4 too short, 1 too long\n",
+                      summary)
+        self.assertNotIn("capitalised", summary, "said only when asked")
         self.assertIn("dropped 1 repeated words\n", summary)
+
+    def test_skip_capitalised_leaves_out_names_and_abbreviations(self):
+        list_file = self.write("words.txt", "Петр\nЕвропа\nСССР\nпереворот\nперт\nРоза\nроза\n".encode())
+        for options, kept in (([], ["перт", "петр", "роза", "ссср", "европа", "переворот"]),
+                              (["--skip-capitalised"], ["перт", "роза", "переворот"])):
+            with self.subTest(options=options):
+                shutil.rmtree(self.path("dict"), ignore_errors=True)
+                result = self.build(*options, "-o", self.path("dict"), list_file)
+                self.assertExit(result, 0)
+                self.assertEqual(result.stderr, b"", "leaving out what was asked is no warning")
+                self.assertEqual(run("dump", self.path("dict")).stdout.decode().split(), kept)
+                said = re.search(r"^left out (\d+) capitalised words \(--skip-capitalised\)$", result.stdout.decode(),
+                                 re.MULTILINE)
+                self.assertEqual(said and int(said.group(1)), 4 if options else None, result.stdout)
 
     def test_reads_another_charset_when_told(self):
         words = "Кошка\nёжик\n".encode("koi8-r")
@@ -214,8 +234,9 @@ class BuildTest(ToolTest):
         large, large_peak = run_measured("build", "-o", self.path("large"), words, zeros, words)
         self.assertExit(small, 0)
         self.assertExit(large, 0)
-        self.assertEqual(large.stderr.decode(), f"slovar-dict: warning: {zeros}:1: skipped, longer than 4096 bytes\n")
-        self.assertIn(b"skipped 1 lines: 0 not Cyrillic, 0 not valid UTF-8, 0 too short, 1 too long\n", large.stdout)
+        self.assertEqual(large.stderr.decode(), f"slovar-dict: warning: skipped 1 line, too long: {zeros}:1\n")
+        self.assertIn(b"skipped 1 lines: 0 not Cyrillic, 0 hyphenated, 0 not valid UTF-8, 0 too short, 1 too long\n",
+                      large.stdout)
         self.assertEqual(contents(self.path("large")), contents(self.path("small")))
         self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
 
@@ -442,9 +463,6 @@ class CheckAndDumpTest(ToolTest):
         )
 
 
-@unittest.skipUnless(
-    shutil.which("unmunch") and os.path.exists(HUNSPELL_DIC), "needs Debian's hunspell-ru and hunspell-tools"
-)
 class ClosedOutputTest(ToolTest):
     """A closed output ends every command at once and quietly, with status 0 (check: its verdict), whether
     the caller lets SIGPIPE end its children or ignores it."""
@@ -498,6 +516,9 @@ class ClosedOutputTest(ToolTest):
                     self.assertEqual((shell.returncode, shell.stderr), (status, b""))
 
 
+@unittest.skipUnless(
+    shutil.which("unmunch") and os.path.exists(HUNSPELL_DIC), "needs Debian's hunspell-ru and hunspell-tools"
+)
 class RealDictionaryTest(ToolTest):
     def test_the_hunspell_word_forms_build_check_and_round_trip(self):
         unmunch = subprocess.run(["unmunch", HUNSPELL_DIC, HUNSPELL_AFF], capture_output=True, timeout=120)
@@ -506,7 +527,7 @@ class RealDictionaryTest(ToolTest):
         self.assertExit(result, 0)
         kept = int(result.stdout.split()[1])
         self.assertGreater(kept, 1_000_000)
-        self.assertIn(b"0 not Cyrillic, 0 not valid UTF-8", result.stdout)
+        self.assertRegex(result.stdout, rb"\b0 not Cyrillic, \d+ hyphenated, 0 not valid UTF-8")
         check = run("check", self.path("dict"))
         self.assertExit(check, 0)
         self.assertIn(f"fine, {kept} words".encode(), check.stdout)
@@ -514,6 +535,19 @@ class RealDictionaryTest(ToolTest):
         self.assertEqual(len(dumped.stdout.splitlines()), kept)
         self.assertExit(self.build("-o", self.path("again"), input=dumped.stdout), 0)
         self.assertEqual(contents(self.path("again")), contents(self.path("dict")))
+
+    def test_the_hunspell_word_forms_without_names_list_no_name(self):
+        unmunch = subprocess.run(["unmunch", HUNSPELL_DIC, HUNSPELL_AFF], capture_output=True, timeout=120)
+        result = self.build("--skip-capitalised", "-o", self.path("dict"), input=unmunch.stdout)
+        self.assertExit(result, 0)
+        left_out = int(re.search(rb"^left out (\d+) capitalised words", result.stdout, re.MULTILINE).group(1))
+        self.assertGreater(left_out, 10000)
+        # One line for each reason, not one for each line skipped.
+        self.assertLessEqual(len(result.stderr.splitlines()), 5, result.stderr)
+        listed = run("words", "-d", self.path("dict"), "переворот").stdout.decode().split()
+        self.assertIn("ворот", listed)
+        for name in ("петр", "перт", "европе"):
+            self.assertNotIn(name, listed)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ DICTIONARY_FILES = ["slovar.%d" % n for n in range(4, 22)] + ["slovar.nnn"]
 PROGRAMS = ("slovar", "slovar-dict", "slovar-play", "slovar-challenge")
 # The launcher's parts beside the word list.
 DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash",
-              "launcher-challenge.bash")
+              "launcher-challenge.bash", "launcher-dictionary.bash")
 MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man6/slovar-challenge.6", "man1/slovar-dict.1")
 # The completion under each program's name, where bash-completion looks.
 COMPLETIONS = tuple(os.path.join("share", "bash-completion", "completions", name) for name in PROGRAMS)
@@ -120,7 +120,7 @@ class InstallTest(unittest.TestCase):
             self.assertTrue(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not an executable file")
         for name, source in (("words.txt", "data"), ("runtime-errors.tsv", "data"),
                              ("explain-runtime-error.bash", "packaging"), ("launcher-printer.bash", "packaging"),
-                             ("launcher-challenge.bash", "packaging")):
+                             ("launcher-challenge.bash", "packaging"), ("launcher-dictionary.bash", "packaging")):
             with open(self.installed("share", "slovar", name), "rb") as installed, \
                     open(source_path(source, name), "rb") as original:
                 self.assertEqual(installed.read(), original.read(), name)
@@ -365,7 +365,9 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(played.stderr, b"", "the lines the tool skips are no news to the player")
         words = int(re.search(r"fine, (\d+) words", self.assertDictionaryBuilt()).group(1))
         self.assertGreater(words, 1000000)
-        self.assertEqual(sorted(os.listdir(self.player)), sorted(DICTIONARY_FILES + ["LPT1"]))
+        # Beside it, the summary of its build, which says that it is the full one.
+        self.assertEqual(sorted(os.listdir(self.player)), sorted(DICTIONARY_FILES + ["LPT1", ".full-dictionary"]))
+        self.assertIn(b"The dictionary was the full one in " + self.player.encode(), played.stdout)
 
 
 if __name__ == "__main__":

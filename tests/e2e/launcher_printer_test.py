@@ -115,6 +115,19 @@ class LauncherPrinterChecks:
                 self.assertEqual(shown.returncode, 0, shown.stderr)
                 self.assertEqual(shown.stdout, printed.decode("cp866").encode("utf-8"))
 
+    def test_what_the_launcher_said_before_the_game_is_on_the_screen_after_it(self):
+        # The game's first screen clears what was said before it: the printer file and the dictionary.
+        for args, printer in (((), False), (("--printer-file",), True)):
+            with self.subTest(args=args):
+                launcher = self.new_launcher()
+                session = self.session(launcher, *args)
+                session.follow(game(BASE_WORD) + [(MENU_PROMPT, "0")])
+                self.assertEnded(session)
+                screen = session.dialogue[session.dialogue.rindex(CLEAR):]
+                self.assertIn("\r\nThe dictionary was the one in %s.\r\n" % launcher.folder, screen)
+                self.assertEqual("\r\nThe printer output is in %s; read it with:\r\n" % launcher.printer in screen,
+                                 printer, screen)
+
     def test_without_a_terminal_the_printout_goes_to_the_file_and_the_launcher_says_so(self):
         launcher = self.new_launcher()
         played = launcher.run(data=typed("1", "", "", BASE_WORD, "", "", "", "0"))

@@ -126,7 +126,7 @@ class InstalledLauncher(_Launcher):
 
 class CheckoutLauncher(_Launcher):
     name = "play"
-    short_usage = ["Usage: play [--printer-file]",
+    short_usage = ["Usage: play [--full] [--printer-file]",
                    "       play --show-printout | --clear-printout",
                    "       play --help"]
 

@@ -1,0 +1,68 @@
+# Sourced by slovar-play and ./play: the full dictionary, built from Debian's Russian hunspell dictionary
+# without its names and abbreviations, and the line after the game that names the dictionary it played
+# with (the game's first screen wipes what the launcher said before it).
+
+readonly hunspell_dic=/usr/share/hunspell/ru_RU.dic
+readonly hunspell_aff=/usr/share/hunspell/ru_RU.aff
+# The tool's summary of the full build, kept beside the dictionary. No older than the index, it says
+# that the dictionary of the folder is the full one.
+readonly full_build_summary=.full-dictionary
+
+# holds_the_full_dictionary FOLDER: whether the dictionary of FOLDER is the full one, not written over
+# since.
+holds_the_full_dictionary() {
+  [[ -f "$1/$full_build_summary" && -f "$1/slovar.nnn" && ! "$1/slovar.nnn" -nt "$1/$full_build_summary" ]]
+}
+
+# capitalised_left_out FOLDER: how many capitalised words the full build of FOLDER left out.
+capitalised_left_out() {
+  sed -n 's/^left out \([0-9]*\) capitalised words.*/\1/p' -- "$1/$full_build_summary"
+}
+
+# build_full_dictionary NAME FOLDER TOOL: the full dictionary in FOLDER, built by the dictionary tool
+# TOOL when FOLDER holds none or the hunspell dictionary is newer; the launcher NAME says so, and how
+# many capitalised words it left out. Ends the launcher with 1 when it cannot be built.
+build_full_dictionary() {
+  local name="$1" folder="$2" tool="$3" words summary messages
+  if holds_the_full_dictionary "$folder" && [[ ! "$hunspell_dic" -nt "$folder/$full_build_summary" &&
+    ! "$hunspell_aff" -nt "$folder/$full_build_summary" ]]; then
+    return 0
+  fi
+  if ! command -v unmunch >/dev/null || [[ ! -r "$hunspell_dic" || ! -r "$hunspell_aff" ]]; then
+    printf '%s: %s\n' "$name" "the full dictionary comes from the Russian hunspell dictionary; install it with
+  sudo apt-get install hunspell-ru hunspell-tools" >&2
+    exit 1
+  fi
+  say '%s: building the full dictionary in %s from %s\n' "$name" "$folder" "$hunspell_dic"
+  mkdir -p -- "$folder"
+  # The whole list first: a list cut short must not replace a dictionary that works.
+  words="$(mktemp "$folder/.hunspell-words.XXXXXX")"
+  summary="$(mktemp "$folder/$full_build_summary.XXXXXX")"
+  trap 'rm -f -- "$words" "$summary"' EXIT
+  if ! unmunch "$hunspell_dic" "$hunspell_aff" 2>/dev/null >"$words"; then
+    printf '%s: unmunch could not expand %s\n' "$name" "$hunspell_dic" >&2
+    exit 1
+  fi
+  # The lines the tool skips are many and expected: its words are shown only when it fails.
+  if ! messages="$("$tool" build --skip-capitalised -o "$folder" -- "$words" 2>&1 >"$summary")"; then
+    printf '%s\n' "$messages" >&2
+    printf '%s: could not build the full dictionary in %s\n' "$name" "$folder" >&2
+    exit 1
+  fi
+  mv -f -- "$summary" "$folder/$full_build_summary"
+  touch -- "$folder/$full_build_summary"
+  rm -f -- "$words"
+  trap - EXIT
+  say '%s: left out %s capitalised words of the hunspell dictionary: names and abbreviations\n' "$name" \
+    "$(capitalised_left_out "$folder")"
+}
+
+# tell_which_dictionary FOLDER: after the game, the dictionary it played with.
+tell_which_dictionary() {
+  if holds_the_full_dictionary "$1"; then
+    say '\nThe dictionary was the full one in %s, from %s without its %s capitalised words.\n' "$1" \
+      "$hunspell_dic" "$(capitalised_left_out "$1")"
+  else
+    say '\nThe dictionary was the one in %s.\n' "$1"
+  fi
+}

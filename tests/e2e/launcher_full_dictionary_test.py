@@ -1,0 +1,131 @@
+"""--full of the two launchers, ./play and the installed slovar-play, which share its code: the full
+dictionary from the hunspell dictionary without its capitalised words, built only when the folder does
+not hold it or the hunspell dictionary is newer, kept by later runs, and named after the game. A stand-in
+unmunch on the PATH gives a small list and notes each call."""
+
+import os
+import subprocess
+import unittest
+
+import harness
+import launchers
+from screens import MENU_PROMPT
+
+HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
+# Three capitalised entries, a hyphenated one and the words that stay.
+WORD_FORMS = "переворот\nПетр\nЕвропе\nСССР\nворот\nкто-то\nротор\n"
+KEPT = ["ворот", "ротор", "переворот"]
+LEFT_OUT = 3
+UNMUNCH = """#!/bin/sh
+printf '%%s\\n' "$*" >> '%s'
+printf '%s'
+"""
+
+
+def typed(*lines):
+    return "".join(line + "\n" for line in lines).encode()
+
+
+@unittest.skipUnless(os.path.isfile(HUNSPELL_DIC), "needs Debian's hunspell-ru, whose dictionary --full reads")
+class LauncherFullDictionaryChecks:
+    """The checks of either launcher; new_launcher() makes one over a fresh scratch folder."""
+
+    def setUp(self):
+        self.tools = self.enterContext(harness.scratch_directory())
+        self.calls = os.path.join(self.tools, "unmunch calls")
+        open(self.calls, "w").close()
+        with open(os.path.join(self.tools, "unmunch"), "w") as f:
+            f.write(UNMUNCH % (self.calls, WORD_FORMS))
+        os.chmod(os.path.join(self.tools, "unmunch"), 0o755)
+
+    def play(self, launcher, *args):
+        """The launcher with the stand-in unmunch, ended at the menu; what it wrote on standard output."""
+        environment = {"PATH": self.tools + os.pathsep + launcher.environment()["PATH"]}
+        played = launcher.run(args, data=typed("0"), env=environment)
+        self.assertEqual(played.returncode, 0, played.stderr)
+        self.assertEqual(played.stderr, b"", "the lines the tool skips are no news to the player")
+        return played.stdout.decode()
+
+    def unmunch_calls(self):
+        with open(self.calls) as f:
+            return len(f.read().splitlines())
+
+    def dumped(self, launcher):
+        return subprocess.run([harness.dictionary_tool(), "dump", launcher.folder], capture_output=True,
+                              text=True, check=True).stdout.split()
+
+    def assertNamedAfterTheGame(self, out, line):
+        self.assertIn("\n" + line + "\n", out[out.rindex(MENU_PROMPT):])
+
+    def assertPlayedWithTheFullDictionary(self, launcher, out):
+        self.assertNamedAfterTheGame(out, "The dictionary was the full one in %s, from %s without its %d capitalised "
+                                          "words." % (launcher.folder, HUNSPELL_DIC, LEFT_OUT))
+        self.assertEqual(self.dumped(launcher), KEPT)
+
+    def test_full_builds_once_without_the_capitalised_words_and_says_so(self):
+        launcher = self.new_launcher()
+        out = self.play(launcher, "--full")
+        self.assertIn("%s: building the full dictionary in %s from %s\n" % (launcher.name, launcher.folder,
+                                                                           HUNSPELL_DIC), out)
+        self.assertIn("%s: left out %d capitalised words of the hunspell dictionary: names and abbreviations\n"
+                      % (launcher.name, LEFT_OUT), out)
+        self.assertPlayedWithTheFullDictionary(launcher, out)
+        self.assertEqual(self.unmunch_calls(), 1)
+
+        # Newer than the hunspell dictionary, it is kept: by --full and by a plain start.
+        for args in (["--full"], []):
+            with self.subTest(args=args):
+                out = self.play(launcher, *args)
+                self.assertNotIn("building", out)
+                self.assertPlayedWithTheFullDictionary(launcher, out)
+                self.assertEqual(self.unmunch_calls(), 1)
+
+    def test_full_builds_again_when_the_hunspell_dictionary_is_newer(self):
+        launcher = self.new_launcher()
+        self.play(launcher, "--full")
+        older = os.stat(HUNSPELL_DIC).st_mtime - 86400
+        for name in os.listdir(launcher.folder):
+            os.utime(os.path.join(launcher.folder, name), (older, older))
+        # A plain start keeps it, though it is older than the sample word list too.
+        self.assertPlayedWithTheFullDictionary(launcher, self.play(launcher))
+        self.assertEqual(self.unmunch_calls(), 1)
+        out = self.play(launcher, "--full")
+        self.assertIn("building the full dictionary", out)
+        self.assertEqual(self.unmunch_calls(), 2)
+        self.assertPlayedWithTheFullDictionary(launcher, out)
+
+    def test_full_replaces_the_sample_dictionary_however_new_it_is(self):
+        launcher = self.new_launcher()
+        out = self.play(launcher)
+        self.assertNamedAfterTheGame(out, "The dictionary was the one in %s." % launcher.folder)
+        self.assertGreater(len(self.dumped(launcher)), len(KEPT))
+        out = self.play(launcher, "--full")
+        self.assertEqual(self.unmunch_calls(), 1)
+        self.assertPlayedWithTheFullDictionary(launcher, out)
+
+    def test_a_dictionary_built_over_the_full_one_is_no_longer_called_full(self):
+        launcher = self.new_launcher()
+        self.play(launcher, "--full")
+        subprocess.run([harness.dictionary_tool(), "build", "-o", launcher.folder], input="кошка\n".encode(),
+                       capture_output=True, check=True)
+        out = self.play(launcher)
+        self.assertNamedAfterTheGame(out, "The dictionary was the one in %s." % launcher.folder)
+        self.assertEqual(self.dumped(launcher), ["кошка"])
+
+
+class InstalledLauncherFullDictionaryTest(LauncherFullDictionaryChecks, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = launchers.install_for(cls)
+
+    def new_launcher(self):
+        return launchers.InstalledLauncher(self.prefix, self.enterContext(harness.scratch_directory()))
+
+
+class CheckoutLauncherFullDictionaryTest(LauncherFullDictionaryChecks, unittest.TestCase):
+    def new_launcher(self):
+        return launchers.CheckoutLauncher(self.enterContext(harness.scratch_directory()))
+
+
+if __name__ == "__main__":
+    unittest.main()
