@@ -353,7 +353,7 @@ class InstallTest(unittest.TestCase):
         # A PATH that holds only what the launcher needs before it looks for unmunch.
         tools = os.path.join(self.elsewhere, "bin")
         os.mkdir(tools)
-        for tool in ("readlink", "dirname"):
+        for tool in ("readlink", "dirname", "gettext.sh", "gettext", "envsubst"):
             os.symlink(shutil.which(tool), os.path.join(tools, tool))
         played = self.run_launcher("--full", data=b"0\n", PATH=tools)
         self.assertEqual(played.returncode, 1, played.stdout)
