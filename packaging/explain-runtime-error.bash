@@ -1,6 +1,9 @@
 # Sourced by slovar-play and ./play: the line that tells a player what a runtime error of the game means,
 # in the player's language (gettext.sh, the domain slovar), wrapped to the width of the terminal.
 
+# eval_gettext takes its message with the $names unexpanded, and reads the variables of those names.
+# shellcheck disable=SC2016
+
 # explain_runtime_error STATUS TABLE [PRINTER]: when STATUS is one of the runtime errors in TABLE (number,
 # meaning, what to do, separated by tabs), writes "error NNN: meaning; what to do" to standard error, the
 # number in three digits as the game's own message has it, and the names without their backquotes. When
@@ -26,10 +29,12 @@ explain_runtime_error() {
 # is what stopped the game, and the dictionary is no part of it. Status 1 when PRINTER explains nothing.
 explain_printer_stop() {
   local status="$1" printer="$2" meaning remedy target instead
+  # shellcheck disable=SC2034 # eval_gettext reads it
   instead="$(gettext 'or play on a terminal without --printer-file, which prints on the screen')"
   case "$status" in
     2)
       [[ -L "$printer" && ! -e "$printer" ]] || return 1
+      # shellcheck disable=SC2034 # eval_gettext reads it
       target="$(readlink -- "$printer")"
       meaning="$(eval_gettext 'the printer $printer cannot be found: it is a link to $target, which is not there')"
       remedy="$(eval_gettext 'plug the printer in and switch it on, $instead')"
@@ -80,6 +85,7 @@ explain_printer_stop() {
 # write_explanation NUMBER MEANING REMEDY: the line below the game's message, on standard error.
 write_explanation() {
   local code meaning="$2" remedy="$3"
+  # shellcheck disable=SC2034 # eval_gettext reads it
   code="$(printf '%03d' "$1")"
   wrapped "$(eval_gettext 'error $code: $meaning; $remedy')" "$(terminal_columns)" >&2
 }
@@ -99,9 +105,9 @@ terminal_columns() {
 # wrapped TEXT COLUMNS: TEXT in lines of at most COLUMNS characters, broken between words; a word longer
 # than that, a long path say, stands whole on a line of its own.
 wrapped() {
-  local columns="$2" line="" word words
-  read -r -a words <<<"$1"
-  for word in "${words[@]}"; do
+  local columns="$2" line="" word text_words
+  read -r -a text_words <<<"$1"
+  for word in "${text_words[@]}"; do
     if [[ -z "$line" ]]; then
       line="$word"
     elif ((${#line} + 1 + ${#word} <= columns)); then

@@ -5,6 +5,9 @@
 # The game prints on the terminal it runs on, where a player sees each listing under its base word; the
 # file, in CP866 as a DOS printer receives it, only when asked for or when there is no terminal.
 
+# eval_gettext takes its message with the $names unexpanded, and reads the variables of those names.
+# shellcheck disable=SC2016
+
 # A closed output (a pipe whose reader has gone, as with "| head") ends the launcher quietly, as it ends
 # slovar-dict, whether the caller ignores SIGPIPE or not: with status 0, or the game's once it has run.
 closed_output_status=0
@@ -51,10 +54,12 @@ take_printer_option() {
 
 # printer_refusal ARGUMENT STATUS: why take_printer_option refused ARGUMENT with STATUS.
 printer_refusal() {
+  # shellcheck disable=SC2034 # eval_gettext reads it
   local option="$1" argument
   if [[ "$2" -eq 2 ]]; then
     eval_gettext '$option takes no other argument'
   else
+    # shellcheck disable=SC2034 # eval_gettext reads it
     argument="$(shell_quoted "$1")"
     eval_gettext 'unknown argument $argument'
   fi
@@ -162,6 +167,7 @@ choose_printer() {
 tell_where_the_printout_is() {
   local command printer="$2/LPT1"
   [[ "$printer_target" == file ]] || return 0
+  # shellcheck disable=SC2034 # eval_gettext reads it
   command="$(shell_word "$1")"
   if [[ -f "$printer" ]]; then
     say '\n%s\n' "$(eval_gettext 'The printer output is in $printer; read it with:')"
