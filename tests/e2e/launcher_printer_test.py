@@ -202,6 +202,27 @@ class LauncherPrinterChecks:
                 # Only a word longer than the terminal, a path say, may stand out on a line of its own.
                 self.assertEqual([line for line in lines if len(line) > columns and " " in line], [], lines)
 
+    def test_the_launchers_own_words_are_russian_under_a_russian_locale(self):
+        launcher = self.new_launcher()
+        # The arguments, the status, and how the lines begin that it writes on standard output and on
+        # standard error.
+        cases = ((["--show"], 2, [], ["{name}: неизвестный аргумент '--show'", "Запуск: {name} "]),
+                 (["--clear-printout"], 0, ["{name}: в {printer} пока ничего не напечатано"], []),
+                 (["--help"], 0, ["Запуск: {name} "], []))
+        for args, status, out, err in cases:
+            with self.subTest(args=args):
+                ran = launcher.run(args, locale="ru_RU.UTF-8")
+                self.assertEqual(ran.returncode, status, ran.stderr)
+                for shown, beginnings in ((ran.stdout, out), (ran.stderr, err)):
+                    lines = shown.decode().splitlines()
+                    expected = [text.format(name=launcher.name, printer=launcher.printer) for text in beginnings]
+                    self.assertEqual([line[:len(text)] for line, text in zip(lines, expected)], expected)
+                    self.assertGreaterEqual(len(lines), len(expected), shown)
+        helped = launcher.run(["--help"], locale="ru_RU.UTF-8").stdout.decode()
+        for line in ("Параметры:", "  -h, --help        показать эту справку и выйти",
+                     "  --printer-file    печатать в файл принтера LPT1 в CP866, а не на экран"):
+            self.assertIn(line + "\n", helped)
+
     def test_a_stop_at_the_printer_names_the_printer_and_what_to_do(self):
         """Without a terminal the game prints to LPT1: each printer that cannot take the printout stops
         it, and the line below the message names that printer, not the dictionary."""
