@@ -10,23 +10,12 @@ challenge_wanted() {
   return 1
 }
 
-# The challenge's part of the launchers' help texts, in Russian under a Russian locale.
+# The challenge's part of the launchers' help texts.
 challenge_help() {
-  if [[ "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" == ru* ]]; then
-    cat <<'EOF'
-  --challenge [--full] [--date ГГГГ-ММ-ДД] [СЛОВО]
-                    игра "Слова из слова" (slovar-challenge) над тем же словарём:
-                    найдите слова из СЛОВА или из слова дня сами; подробнее:
-                    slovar-challenge --help
-EOF
-  else
-    cat <<'EOF'
-  --challenge [--full] [--date YYYY-MM-DD] [WORD]
+  gettext '  --challenge [--full] [--date YYYY-MM-DD] [WORD]
                     play "words from a word" (slovar-challenge) over the same
                     dictionary: find the words of WORD, or of the word of the
-                    day, yourself; see slovar-challenge --help
-EOF
-  fi
+                    day, yourself; see slovar-challenge --help'
 }
 
 # challenge_arguments ARGUMENT...: the command line without --challenge and --full in

@@ -29,40 +29,44 @@ build_full_dictionary() {
     return 0
   fi
   if ! command -v unmunch >/dev/null || [[ ! -r "$hunspell_dic" || ! -r "$hunspell_aff" ]]; then
-    printf '%s: %s\n' "$name" "the full dictionary comes from the Russian hunspell dictionary; install it with
-  sudo apt-get install hunspell-ru hunspell-tools" >&2
+    printf '%s: %s\n' "$name" "$(gettext 'the full dictionary comes from the Russian hunspell dictionary; install it with
+  sudo apt-get install hunspell-ru hunspell-tools')" >&2
     exit 1
   fi
-  say '%s: building the full dictionary in %s from %s\n' "$name" "$folder" "$hunspell_dic"
+  say '%s: %s\n' "$name" "$(eval_gettext 'building the full dictionary in $folder from $hunspell_dic')"
   mkdir -p -- "$folder"
   # The whole list first: a list cut short must not replace a dictionary that works.
   words="$(mktemp "$folder/.hunspell-words.XXXXXX")"
   summary="$(mktemp "$folder/$full_build_summary.XXXXXX")"
   trap 'rm -f -- "$words" "$summary"' EXIT
   if ! unmunch "$hunspell_dic" "$hunspell_aff" 2>/dev/null >"$words"; then
-    printf '%s: unmunch could not expand %s\n' "$name" "$hunspell_dic" >&2
+    printf '%s: %s\n' "$name" "$(eval_gettext 'unmunch could not expand $hunspell_dic')" >&2
     exit 1
   fi
   # The lines the tool skips are many and expected: its words are shown only when it fails.
   if ! messages="$("$tool" build --skip-capitalised -o "$folder" -- "$words" 2>&1 >"$summary")"; then
     printf '%s\n' "$messages" >&2
-    printf '%s: could not build the full dictionary in %s\n' "$name" "$folder" >&2
+    printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the full dictionary in $folder')" >&2
     exit 1
   fi
   mv -f -- "$summary" "$folder/$full_build_summary"
   touch -- "$folder/$full_build_summary"
   rm -f -- "$words"
   trap - EXIT
-  say '%s: left out %s capitalised words of the hunspell dictionary: names and abbreviations\n' "$name" \
-    "$(capitalised_left_out "$folder")"
+  # shellcheck disable=SC2034 # the message names it
+  local count
+  count="$(capitalised_left_out "$folder")"
+  say '%s: %s\n' "$name" "$(eval_gettext 'left out $count capitalised words of the hunspell dictionary: names and abbreviations')"
 }
 
 # tell_which_dictionary FOLDER: after the game, the dictionary it played with.
 tell_which_dictionary() {
-  if holds_the_full_dictionary "$1"; then
-    say '\nThe dictionary was the full one in %s, from %s without its %s capitalised words.\n' "$1" \
-      "$hunspell_dic" "$(capitalised_left_out "$1")"
+  # shellcheck disable=SC2034 # the messages name them
+  local folder="$1" count
+  if holds_the_full_dictionary "$folder"; then
+    count="$(capitalised_left_out "$folder")"
+    say '\n%s\n' "$(eval_gettext 'The dictionary was the full one in $folder, from $hunspell_dic without its $count capitalised words.')"
   else
-    say '\nThe dictionary was the one in %s.\n' "$1"
+    say '\n%s\n' "$(eval_gettext 'The dictionary was the one in $folder.')"
   fi
 }

@@ -1,8 +1,12 @@
 # Sourced by slovar-play and ./play: where the game they start prints, what they say about it, and the
-# showing and emptying of the printer file LPT1 in the game's folder.
+# showing and emptying of the printer file LPT1 in the game's folder. The messages are in the player's
+# language (gettext.sh, the domain slovar).
 #
 # The game prints on the terminal it runs on, where a player sees each listing under its base word; the
 # file, in CP866 as a DOS printer receives it, only when asked for or when there is no terminal.
+
+# eval_gettext takes its message with the $names unexpanded, and reads the variables of those names.
+# shellcheck disable=SC2016
 
 # A closed output (a pipe whose reader has gone, as with "| head") ends the launcher quietly, as it ends
 # slovar-dict, whether the caller ignores SIGPIPE or not: with status 0, or the game's once it has run.
@@ -18,7 +22,7 @@ say() {
 # failure otherwise.
 output_failed() {
   [[ -p /dev/stdout ]] && exit "$closed_output_status"
-  printf 'cannot write on standard output\n' >&2
+  printf '%s\n' "$(gettext 'cannot write on standard output')" >&2
   exit 1
 }
 
@@ -29,12 +33,10 @@ game_printer=()
 
 # The printer options, as the launchers' help texts list them.
 printer_options_help() {
-  cat <<'EOF'
-  --printer-file    print to the printer file LPT1 in CP866, not on the screen
-  --show-printout   show the printer file in the terminal's charset, through
-                    ${PAGER:-less}, and stop
-  --clear-printout  empty the printer file and stop
-EOF
+  gettext '  --printer-file    print to the printer file LPT1 in CP866, not on the screen
+  --show-printout   show the printer file in the charset of the terminal,
+                    through ${PAGER:-less}, and stop
+  --clear-printout  empty the printer file and stop'
 }
 
 # take_printer_option ARGUMENT COUNT: notes a printer option of a command line of COUNT arguments in
@@ -52,10 +54,14 @@ take_printer_option() {
 
 # printer_refusal ARGUMENT STATUS: why take_printer_option refused ARGUMENT with STATUS.
 printer_refusal() {
+  # shellcheck disable=SC2034 # eval_gettext reads it
+  local option="$1" argument
   if [[ "$2" -eq 2 ]]; then
-    printf '%s takes no other argument' "$1"
+    eval_gettext '$option takes no other argument'
   else
-    printf 'unknown argument %s' "$(shell_quoted "$1")"
+    # shellcheck disable=SC2034 # eval_gettext reads it
+    argument="$(shell_quoted "$1")"
+    eval_gettext 'unknown argument $argument'
   fi
 }
 
@@ -85,12 +91,12 @@ answer_printout_action() {
       clear) clear_printout "$name" "$printer" ;;
     esac
   elif [[ -f "$printer" ]]; then
-    say '%s: %s is empty\n' "$name" "$printer"
+    say '%s: %s\n' "$name" "$(eval_gettext '$printer is empty')"
   elif [[ -e "$printer" ]]; then
-    printf '%s: %s is not a file but a device or a FIFO\n' "$name" "$printer" >&2
+    printf '%s: %s\n' "$name" "$(eval_gettext '$printer is not a file but a device or a FIFO')" >&2
     exit 1
   else
-    say '%s: nothing has been printed to %s yet\n' "$name" "$printer"
+    say '%s: %s\n' "$name" "$(eval_gettext 'nothing has been printed to $printer yet')"
   fi
   exit 0
 }
@@ -115,14 +121,16 @@ show_printout() {
   # Both with SIGPIPE as it should be, whatever the caller did to it.
   env --default-signal=PIPE iconv -f CP866 -t "$charset//TRANSLIT" <"$printer" 2>/dev/null |
     env --default-signal=PIPE sh -c "$pager" && return 0 || statuses=("${PIPESTATUS[@]}")
-  case "${statuses[1]}" in
+  local status="${statuses[1]}"
+  case "$status" in
     # The pager ended well, or its own output was closed, as with | head: the end of a closed output.
     0 | 141) return 0 ;;
-    127) printf '%s: cannot show %s: there is no pager %s; name one in PAGER\n' "$name" "$printer" "$pager" >&2 ;;
-    126) printf '%s: cannot show %s: the pager %s cannot be run; name another in PAGER\n' "$name" "$printer" \
-      "$pager" >&2 ;;
-    *) printf '%s: the pager %s failed with status %s while showing %s\n' "$name" "$pager" "${statuses[1]}" \
-      "$printer" >&2 ;;
+    127) printf '%s: %s\n' "$name" \
+      "$(eval_gettext 'cannot show $printer: there is no pager $pager; name one in PAGER')" >&2 ;;
+    126) printf '%s: %s\n' "$name" \
+      "$(eval_gettext 'cannot show $printer: the pager $pager cannot be run; name another in PAGER')" >&2 ;;
+    *) printf '%s: %s\n' "$name" \
+      "$(eval_gettext 'the pager $pager failed with status $status while showing $printer')" >&2 ;;
   esac
   exit 1
 }
@@ -130,16 +138,16 @@ show_printout() {
 clear_printout() {
   local name="$1" printer="$2"
   if ! : 2>/dev/null >"$printer"; then
-    printf '%s: cannot empty %s\n' "$name" "$printer" >&2
+    printf '%s: %s\n' "$name" "$(eval_gettext 'cannot empty $printer')" >&2
     exit 1
   fi
-  say '%s: emptied %s\n' "$name" "$printer"
+  say '%s: %s\n' "$name" "$(eval_gettext 'emptied $printer')"
 }
 
 # choose_printer NAME FOLDER: the game's printer options in the array game_printer: the terminal the game
 # runs on, unless the file is asked for or there is none; then the file LPT1 of FOLDER, named.
 choose_printer() {
-  local name="$1" folder="$2"
+  local name="$1" printer="$2/LPT1"
   if [[ "$printer_target" == screen ]]; then
     # /dev/tty, not the terminal's own name: that one may be another user's, after su, and closed to us.
     if [[ -t 1 ]] && { : >/dev/tty; } 2>/dev/null; then
@@ -148,9 +156,9 @@ choose_printer() {
       return 0
     fi
     printer_target="file"
-    say '%s: there is no terminal to print on, so the printout goes to %s\n' "$name" "$folder/LPT1"
+    say '%s: %s\n' "$name" "$(eval_gettext 'there is no terminal to print on, so the printout goes to $printer')"
   else
-    say '%s: the printout goes to %s\n' "$name" "$folder/LPT1"
+    say '%s: %s\n' "$name" "$(eval_gettext 'the printout goes to $printer')"
   fi
 }
 
@@ -159,13 +167,14 @@ choose_printer() {
 tell_where_the_printout_is() {
   local command printer="$2/LPT1"
   [[ "$printer_target" == file ]] || return 0
+  # shellcheck disable=SC2034 # eval_gettext reads it
   command="$(shell_word "$1")"
   if [[ -f "$printer" ]]; then
-    say '\nThe printer output is in %s; read it with:\n' "$printer"
+    say '\n%s\n' "$(eval_gettext 'The printer output is in $printer; read it with:')"
     say '  iconv -f cp866 %s | less\n' "$(shell_quoted "$printer")"
-    say 'or with %s --show-printout, and empty it with %s --clear-printout.\n' "$command" "$command"
+    say '%s\n' "$(eval_gettext 'or with $command --show-printout, and empty it with $command --clear-printout.')"
   elif [[ -e "$printer" && ! -d "$printer" ]]; then
-    say '\nThe printer output went to %s.\n' "$printer"
+    say '\n%s\n' "$(eval_gettext 'The printer output went to $printer.')"
   fi
 }
 

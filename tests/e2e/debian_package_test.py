@@ -26,6 +26,7 @@ FILES = {
     "usr/share/slovar/launcher-printer.bash",
     "usr/share/slovar/launcher-challenge.bash",
     "usr/share/slovar/launcher-dictionary.bash",
+    "usr/share/locale/ru/LC_MESSAGES/slovar.mo",
     "usr/share/man/man6/slovar.6.gz",
     "usr/share/man/man6/slovar-play.6.gz",
     "usr/share/man/man6/slovar-challenge.6.gz",
@@ -128,6 +129,7 @@ class DebianPackageTest(unittest.TestCase):
         architecture = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True, check=True)
         self.assertEqual(self.field("Architecture"), architecture.stdout.strip())
         self.assertRegex(self.field("Depends"), r"\blibc6\b")
+        self.assertRegex(self.field("Depends"), r"\bgettext-base\b", "the launchers source gettext.sh")
         # The newest entry of the changelog gives the version and the maintainer.
         head = re.match(r"slovar \(([^)]+)\) ", self.changelog())
         self.assertIsNotNone(head)

@@ -54,9 +54,9 @@ Directories and data
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
-            screen=None, closed=(), job=False, args=())
-        starts the program (or binary) with args in directory, in a new 80x25 pseudo-terminal that is its
-        controlling terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value
+            screen=None, closed=(), job=False, args=(), columns=COLUMNS)
+        starts the program (or binary) with args in directory, in a new pseudo-terminal of 25 rows and
+        columns columns (80) that is its controlling terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value
         of None removes a variable), every signal as a shell leaves it (SIGPIPE and SIGXFSZ at their
         default too). limits ({resource.RLIMIT_...: value}) are its resource limits, user (a pwd entry)
         is who runs it; screen, a descriptor, is its standard output instead of the terminal, and the
@@ -316,7 +316,7 @@ def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEO
 
 class Session:
     def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
-                 screen=None, closed=(), job=False, args=()):
+                 screen=None, closed=(), job=False, args=(), columns=COLUMNS):
         self.codec = screen_codec(locale)
         self.output = b""
         self._seen = 0
@@ -325,7 +325,7 @@ class Session:
         self._pending_input = None
         environment = run_environment(locale, env, term)
         self._controller, self._terminal = os.openpty()
-        fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, columns, 0, 0))
         self.settings_before = self.settings()
         argv = [binary or program(), *args]
         self._job = job

@@ -24,6 +24,8 @@ DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "
 MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man6/slovar-challenge.6", "man1/slovar-dict.1")
 # The completion under each program's name, where bash-completion looks.
 COMPLETIONS = tuple(os.path.join("share", "bash-completion", "completions", name) for name in PROGRAMS)
+# The launchers' messages in Russian, where gettext looks for them.
+CATALOGUES = (os.path.join("share", "locale", "ru", "LC_MESSAGES", "slovar.mo"),)
 
 
 def source_path(*parts):
@@ -128,6 +130,7 @@ class InstallTest(unittest.TestCase):
         expected.update(os.path.join("share", "slovar", name) for name in DATA_FILES)
         expected.update(os.path.relpath(self.installed_man_page(page), self.prefix) for page in MAN_PAGES)
         expected.update(COMPLETIONS)
+        expected.update(CATALOGUES)
         found = {os.path.relpath(os.path.join(folder, name), self.prefix)
                  for folder, _, names in os.walk(self.prefix) for name in names}
         self.assertEqual(found, expected)
@@ -350,7 +353,7 @@ class InstallTest(unittest.TestCase):
         # A PATH that holds only what the launcher needs before it looks for unmunch.
         tools = os.path.join(self.elsewhere, "bin")
         os.mkdir(tools)
-        for tool in ("readlink", "dirname"):
+        for tool in ("readlink", "dirname", "gettext.sh", "gettext", "envsubst"):
             os.symlink(shutil.which(tool), os.path.join(tools, tool))
         played = self.run_launcher("--full", data=b"0\n", PATH=tools)
         self.assertEqual(played.returncode, 1, played.stdout)

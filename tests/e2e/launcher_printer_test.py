@@ -29,6 +29,8 @@ PRINTOUTS = (
 )
 # A printer file as the game writes it, with letters that every Cyrillic charset has.
 PRINTOUT = heading(cp866("сорт")) + cp866("рост сорт трос \r\n\r\n")
+# The end of the remedies of a stop at the printer file.
+INSTEAD = "or play on a terminal without --printer-file, which prints on the screen"
 # A pager that says how it was started, then shows what it is given.
 PAGER = """#!/bin/sh
 printf 'less %s\\n' "$*"
@@ -181,10 +183,66 @@ class LauncherPrinterChecks:
                 self.assertNotRegex(after, r"\berror \d", "Ctrl-C is no runtime error")
                 self.assertEqual("The printer output is in %s;" % launcher.printer in after, printer, after)
 
+    def test_the_explanation_of_a_stop_is_in_the_users_language_and_as_wide_as_the_terminal(self):
+        # The locale, its language and the columns of the terminal.
+        terminals = (("C.UTF-8", "en", 80), ("ru_RU.UTF-8", "ru", 80), ("C.UTF-8", "en", 44), ("ru_RU.UTF-8", "ru", 44))
+        # How each explanation begins, whatever the terminal.
+        beginnings = {("en", 106): "error 106: not a whole number: ", ("ru", 106): "ошибка 106: не целое число: ",
+                      ("en", 5): "error 005: the printer ", ("ru", 5): "ошибка 005: принтер "}
+        for (locale, language, columns), status in itertools.product(terminals, (106, 5)):
+            with self.subTest(locale=locale, columns=columns, status=status):
+                launcher = self.new_launcher()
+                if status == 106:
+                    session = self.session_with(launcher, locale=locale, columns=columns)
+                    session.wait_for(MENU_PROMPT)
+                    session.type("abc")
+                    expected = screens.runtime_error_explanation(106, language, columns)
+                else:
+                    # A folder where the printer file goes stops the game as it starts.
+                    os.makedirs(launcher.printer)
+                    session = self.session_with(launcher, "--printer-file", locale=locale, columns=columns)
+                    expected = screens.explanation(5, "the printer $printer cannot be opened: it is a folder",
+                                                   "remove the folder to print to a file there, $instead", language,
+                                                   columns, printer=launcher.printer,
+                                                   instead=screens.launcher_text(INSTEAD, language))
+                self.assertEqual(session.wait_exit(), status, session.text)
+                after = screens.after_runtime_error(session.dialogue, status)
+                self.assertIsNotNone(after, session.dialogue)
+                # The explanation, then, after an empty line, the one that names the dictionary played with.
+                explanation, _, rest = after.partition("\r\n\r\n")
+                self.assertEqual(explanation + "\r\n", expected.replace("\n", "\r\n") + "\r\n")
+                self.assertTrue(rest.startswith("The dictionary was " if language == "en" else "Словарь был "), rest)
+                lines = explanation.split("\r\n")
+                self.assertTrue(" ".join(lines).startswith(beginnings[language, status]), lines)
+                self.assertGreater(len(lines), 1)
+                # Only a word longer than the terminal, a path say, may stand out on a line of its own.
+                self.assertEqual([line for line in lines if len(line) > columns and " " in line], [], lines)
+
+    def test_the_launchers_own_words_are_russian_under_a_russian_locale(self):
+        launcher = self.new_launcher()
+        # The arguments, the status, and how the lines begin that it writes on standard output and on
+        # standard error.
+        cases = ((["--show"], 2, [], ["{name}: неизвестный аргумент '--show'", "Запуск: {name} "]),
+                 (["--clear-printout"], 0, ["{name}: в {printer} пока ничего не напечатано"], []),
+                 (["--help"], 0, ["Запуск: {name} "], []))
+        for args, status, out, err in cases:
+            with self.subTest(args=args):
+                ran = launcher.run(args, locale="ru_RU.UTF-8")
+                self.assertEqual(ran.returncode, status, ran.stderr)
+                for shown, beginnings in ((ran.stdout, out), (ran.stderr, err)):
+                    lines = shown.decode().splitlines()
+                    expected = [text.format(name=launcher.name, printer=launcher.printer) for text in beginnings]
+                    self.assertEqual([line[:len(text)] for line, text in zip(lines, expected)], expected)
+                    self.assertGreaterEqual(len(lines), len(expected), shown)
+        helped = launcher.run(["--help"], locale="ru_RU.UTF-8").stdout.decode()
+        for line in ("Параметры:", "  -h, --help        показать эту справку и выйти",
+                     "  --printer-file    печатать в файл принтера LPT1 в CP866, а не на экран"):
+            self.assertIn(line + "\n", helped)
+
     def test_a_stop_at_the_printer_names_the_printer_and_what_to_do(self):
         """Without a terminal the game prints to LPT1: each printer that cannot take the printout stops
         it, and the line below the message names that printer, not the dictionary."""
-        instead = "or play on a terminal without --printer-file, which prints on the screen"
+        instead = INSTEAD
         playing = typed("1", "", "", BASE_WORD, "", "", "", "0")
 
         def link_to_nothing(launcher):
@@ -232,7 +290,8 @@ class LauncherPrinterChecks:
                 stopped = stop(launcher)
                 self.assertEqual(stopped.returncode, status, stopped.stderr)
                 lp0 = os.path.join(os.path.dirname(launcher.folder), "usb", "lp0")
-                self.assertEqual(stopped.stderr.decode(), explanation.format(printer=launcher.printer, lp0=lp0) + "\n")
+                self.assertEqual(stopped.stderr.decode(),
+                                 screens.wrapped(explanation.format(printer=launcher.printer, lp0=lp0)) + "\n")
                 if what == "a folder":
                     self.assertNotIn("The printer output", stopped.stdout.decode().rsplit("Runtime error", 1)[1],
                                      "nothing went to a folder")

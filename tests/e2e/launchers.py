@@ -9,9 +9,9 @@ and a quote in every path it makes, which the launchers must quote.
                               slovar-play of that tree, with a fresh home folder under scratch and no
                               XDG_DATA_HOME: the player folder is ~/.local/share/slovar.
     CheckoutLauncher(scratch) ./play of a checkout under scratch whose build is done: play, packaging/
-                              and data/ are the sources', build/ holds the binaries under test, and the
-                              cmake on its PATH has nothing left to build. The player folder is
-                              build/play.
+                              and data/ are the sources', build/ holds the binaries and the message
+                              catalogues under test, and the cmake on its PATH has nothing left to
+                              build. The player folder is build/play.
 
 Both have
     .name                     the name the launcher writes before its messages.
@@ -141,6 +141,7 @@ class CheckoutLauncher(_Launcher):
         os.symlink(harness.program(), os.path.join(build, "slovar"))
         os.symlink(os.path.abspath(harness.dictionary_tool()), os.path.join(build, "slovar-dict"))
         os.symlink(os.path.abspath(harness.challenge_program()), os.path.join(build, "slovar-challenge"))
+        os.symlink(os.path.join(os.environ["SLOVAR_BUILD_DIR"], "locale"), os.path.join(build, "locale"))
         open(os.path.join(build, "CMakeCache.txt"), "w").close()
         cmake = os.path.join(tools, "cmake")
         with open(cmake, "w") as f:

@@ -18,8 +18,17 @@
                           number.
 
 What the launchers add to a stop
-    runtime_error_explanation(number)   the line that ./play and slovar-play write after the message of
-                                        a run-time error, from data/runtime-errors.tsv.
+    launcher_text(message, language)    a message of the launchers in language ("en": as it is; else
+                                        from the catalogue that the build compiled for language).
+    explanation(number, meaning, remedy, language="en", columns=80, **values)
+                                        the line that ./play and slovar-play write after the message of
+                                        a run-time error, the messages meaning and remedy in language
+                                        with values for their variables, wrapped to columns: its lines
+                                        joined by "\n".
+    runtime_error_explanation(number, language="en", columns=80)
+                                        that line for the meaning and remedy of data/runtime-errors.tsv.
+    wrapped(text, columns=80)           text in lines of at most columns characters, broken between
+                                        words as the launchers break it, joined by "\n".
     after_runtime_error(text, number)   what text holds after that message, or None without it.
     check_explained_typed_stop(test, session, printer)
                                         types a code that is no number at the menu and checks the stop
@@ -27,8 +36,11 @@ What the launchers add to a stop
                                         file is named after it, or no file when printer is None.
 """
 
+import gettext
 import os
 import re
+import string
+import textwrap
 
 MENU_ROWS = ("Игра в слова ...................1", "Распределение по буквам ........2")
 MENU_PROMPT = "Выбран код................ "
@@ -49,14 +61,35 @@ def stopped_after(shown, number):
     return re.escape(shown) + r"Runtime error %03d at %s\.\r\n\Z" % (number, _LOCATION)
 
 
-def runtime_error_explanation(number):
+def launcher_text(message, language):
+    if language == "en":
+        return message
+    catalogues = os.path.join(os.environ["SLOVAR_BUILD_DIR"], "locale")
+    translated = gettext.translation("slovar", catalogues, [language]).gettext(message)
+    if translated == message:
+        raise AssertionError("the %s catalogue in %s has no translation of %r" % (language, catalogues, message))
+    return translated
+
+
+def explanation(number, meaning, remedy, language="en", columns=80, **values):
+    def text(message):
+        return string.Template(launcher_text(message, language)).substitute(values).replace("`", "")
+
+    return wrapped(string.Template(launcher_text("error $code: $meaning; $remedy", language)).substitute(
+        code="%03d" % number, meaning=text(meaning), remedy=text(remedy)), columns)
+
+
+def wrapped(text, columns=80):
+    return "\n".join(textwrap.wrap(text, columns, break_long_words=False, break_on_hyphens=False))
+
+
+def runtime_error_explanation(number, language="en", columns=80):
     table = os.path.join(os.environ["SLOVAR_SOURCE_DIR"], "data", "runtime-errors.tsv")
     with open(table, encoding="utf-8") as f:
         for line in f:
             fields = line.rstrip("\n").split("\t")
             if fields[0] == str(number):
-                meaning, remedy = (field.replace("`", "") for field in fields[1:])
-                return "error %03d: %s; %s" % (number, meaning, remedy)
+                return explanation(number, *fields[1:], language=language, columns=columns)
     raise KeyError("no runtime error %d in %s" % (number, table))
 
 
@@ -71,7 +104,7 @@ def check_explained_typed_stop(test, session, printer):
     test.assertEqual(session.wait_exit(), 106, session.text)
     after = after_runtime_error(session.dialogue, 106)
     test.assertIsNotNone(after, session.dialogue)
-    test.assertTrue(after.startswith(runtime_error_explanation(106) + "\r\n"), after)
+    test.assertTrue(after.startswith(runtime_error_explanation(106).replace("\n", "\r\n") + "\r\n"), after)
     if printer is None:
         test.assertNotIn("printer output", after)
     else:

@@ -1,5 +1,5 @@
 """The build options: a plain configure makes the programs alone, SLOVAR_TESTS adds the tests and
-SLOVAR_BENCHMARKS the microbenchmarks."""
+SLOVAR_BENCHMARKS the microbenchmarks; without gettext a plain build goes on with no catalogues."""
 
 import os
 import re
@@ -34,6 +34,24 @@ class BuildOptionsTest(unittest.TestCase):
         for options, expected in cases:
             with self.subTest(options=options):
                 self.assertEqual(self.executables(*options), expected)
+
+    def test_without_gettext_the_plain_build_compiles_no_catalogue(self):
+        cmake = os.environ["SLOVAR_CMAKE"]
+        with tempfile.TemporaryDirectory(prefix="options-", dir=os.environ["SLOVAR_BUILD_DIR"]) as folder:
+            configured = subprocess.run([cmake, "-S", os.environ["SLOVAR_SOURCE_DIR"], "-B", folder,
+                                         "-DCMAKE_DISABLE_FIND_PACKAGE_Gettext=ON"], capture_output=True, text=True)
+            self.assertEqual(configured.returncode, 0, configured.stderr)
+            self.assertIn("msgfmt not found", configured.stdout)
+            built = subprocess.run([cmake, "--build", folder, "--target", "slovar_catalogues"], capture_output=True,
+                                   text=True)
+            self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
+            self.assertFalse(os.path.exists(os.path.join(folder, "locale")))
+        with tempfile.TemporaryDirectory(prefix="options-", dir=os.environ["SLOVAR_BUILD_DIR"]) as folder:
+            configured = subprocess.run([cmake, "-S", os.environ["SLOVAR_SOURCE_DIR"], "-B", folder,
+                                         "-DCMAKE_DISABLE_FIND_PACKAGE_Gettext=ON", "-DSLOVAR_TESTS=ON"],
+                                        capture_output=True, text=True)
+            self.assertNotEqual(configured.returncode, 0, "the tests need the catalogues")
+            self.assertIn("Gettext", configured.stderr)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,11 @@ PACKAGE_OF = {
     "dpkg-buildflags": "dpkg-dev",
     "file": "file",
     "lintian": "lintian",
+    "msgfmt": "gettext",
+    "gettext.sh": "gettext-base",
 }
+# Where the script looks for the source of the Russian locale, which the package locales brings.
+LOCALE_SOURCES = "/usr/share/i18n/locales"
 CLANG = ["clang-16", "libclang-rt-16-dev"]
 # clang as find-clang asks it, which links the fuzzer or not.
 CLANG_THAT_LINKS = '[ "$1" = -dumpversion ] && echo 16.0.6; exit 0\n'
@@ -99,6 +103,24 @@ class InstallDependenciesTest(unittest.TestCase):
                     continue
                 self.assertEqual(finished.stdout, "install-dependencies: installing %s\n" % " ".join(packages))
                 self.assertEqual(calls, ["update -qq", "install -y -qq --no-install-recommends " + " ".join(packages)])
+
+    def test_asks_for_locales_without_the_source_of_the_russian_locale(self):
+        """In a mount namespace of its own, where the locale sources are an empty folder."""
+        self.require_root()
+        unshare, mount = shutil.which("unshare"), shutil.which("mount")
+        if unshare is None or mount is None or not os.path.isdir(LOCALE_SOURCES):
+            self.skipTest("needs unshare, mount and %s" % LOCALE_SOURCES)
+        if subprocess.run([unshare, "--mount", "true"], capture_output=True).returncode != 0:
+            self.skipTest("unshare --mount is not allowed here")
+        empty = os.path.join(self.folder, "no-locales")
+        os.mkdir(empty)
+        self.with_tools()
+        hidden = [unshare, "--mount", "--", "/bin/sh", "-c", '"$0" --bind "$1" "$2" && shift 2 && exec "$@"', mount,
+                  empty, LOCALE_SOURCES]
+        finished, calls = self.run_script(hidden)
+        self.assertEqual(finished.returncode, 0, finished.stderr)
+        self.assertEqual(finished.stdout, "install-dependencies: installing locales\n")
+        self.assertEqual(calls, ["update -qq", "install -y -qq --no-install-recommends locales"])
 
     def test_stops_with_what_apt_get_said_when_it_fails(self):
         self.require_root()
