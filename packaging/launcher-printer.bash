@@ -36,16 +36,19 @@ printer_options_help() {
   gettext '  --printer-file    print to the printer file LPT1 in CP866, not on the screen
   --show-printout   show the printer file in the charset of the terminal,
                     through ${PAGER:-less}, and stop
+  --follow-printout show the printer file in the charset of the terminal and
+                    what the game prints to it, line by line, until Ctrl-C
   --clear-printout  empty the printer file and stop'
 }
 
 # take_printer_option ARGUMENT COUNT: notes a printer option of a command line of COUNT arguments in
-# printer_target (screen or file) or printout_action (show or clear). Status 1 when ARGUMENT is no printer
+# printer_target (screen or file) or printout_action (show, follow or clear). Status 1 when ARGUMENT is no printer
 # option, 2 when it is one that stands alone and COUNT is not 1.
 take_printer_option() {
   case "$1" in
     --printer-file) printer_target="file" ;;
     --show-printout) printout_action=show ;;
+    --follow-printout) printout_action=follow ;;
     --clear-printout) printout_action=clear ;;
     *) return 1 ;;
   esac
@@ -80,12 +83,15 @@ shell_word() {
   fi
 }
 
-# answer_printout_action NAME FOLDER: when the command line asked to show or to empty the printer file of
-# FOLDER, does so and ends the launcher NAME. A device or a FIFO cannot be read back or emptied.
+# answer_printout_action NAME FOLDER TOOL: when the command line asked to show, to follow or to empty the
+# printer file of FOLDER, does so and ends the launcher NAME; the dictionary tool TOOL shows it as it grows.
+# A device or a FIFO cannot be read back or emptied.
 answer_printout_action() {
-  local name="$1" printer="$2/LPT1"
+  local name="$1" printer="$2/LPT1" tool="$3"
   [[ -n "$printout_action" ]] || return 0
-  if [[ -f "$printer" && -s "$printer" ]]; then
+  if [[ "$printout_action" == follow ]]; then
+    follow_printout "$name" "$printer" "$tool"
+  elif [[ -f "$printer" && -s "$printer" ]]; then
     case "$printout_action" in
       show) show_printout "$name" "$printer" ;;
       clear) clear_printout "$name" "$printer" ;;
@@ -98,6 +104,27 @@ answer_printout_action() {
   else
     say '%s: %s\n' "$name" "$(eval_gettext 'nothing has been printed to $printer yet')"
   fi
+  exit 0
+}
+
+# follow_printout NAME PRINTER TOOL: PRINTER as it grows, by the game's own conversion in TOOL, until
+# Ctrl-C, which is the way to stop and ends the launcher with 0. A printer file not there yet is made, as
+# the game makes it, so that what the game prints to it is shown from the first line on.
+follow_printout() {
+  local name="$1" printer="$2" tool="$3"
+  if [[ -e "$printer" && ! -f "$printer" ]]; then
+    printf '%s: %s
+' "$name" "$(eval_gettext '$printer is not a file but a device or a FIFO')" >&2
+    exit 1
+  fi
+  if [[ ! -x "$tool" ]]; then
+    printf '%s: %s
+' "$name" "$(eval_gettext 'the dictionary tool $tool is missing')" >&2
+    exit 1
+  fi
+  mkdir -p -- "$(dirname -- "$printer")" && : >>"$printer" || exit 1
+  trap 'exit 0' INT
+  "$tool" printout --follow -- "$printer" || exit 1
   exit 0
 }
 

@@ -212,6 +212,21 @@ LetterQuery ParseLetters(Args args, WordSource& source) {
   return query;
 }
 
+PrintoutQuery ParsePrintout(Args args) {
+  PrintoutQuery query;
+  std::optional<std::string_view> file;
+  ForEachArgument(
+      args, [&](std::size_t& at) { return Flag(args[at], "--follow", query.follow); },
+      [&](std::string_view arg) {
+        if (file) throw UsageError("one printer file only, not also " + Quoted(arg));
+        if (arg.empty()) throw UsageError("the printer file's name is empty");
+        file = arg;
+      });
+  if (!file) throw UsageError("no printer file given");
+  query.file = *file;
+  return query;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(Args args) {
@@ -242,6 +257,9 @@ CommandLine ParseCommandLine(Args args) {
   } else if (command == "letters") {
     line.command = Command::kLetters;
     line.letters = ParseLetters(rest, line.source);
+  } else if (command == "printout") {
+    line.command = Command::kPrintout;
+    line.printout = ParsePrintout(rest);
   } else {
     throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
   }

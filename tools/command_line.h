@@ -10,12 +10,13 @@
 #include "tools/dictionary_build.h"
 #include "tools/letter_query.h"
 #include "tools/match_query.h"
+#include "tools/printout_query.h"
 #include "tools/word_query.h"
 #include "tools/word_source.h"
 
 namespace slovar::tool {
 
-enum class Command { kHelp, kVersion, kBuild, kCheck, kDump, kWords, kMatch, kAnagrams, kLetters };
+enum class Command { kHelp, kVersion, kBuild, kCheck, kDump, kWords, kMatch, kAnagrams, kLetters, kPrintout };
 
 struct CommandLine {
   Command command = Command::kHelp;
@@ -26,6 +27,7 @@ struct CommandLine {
   MatchQuery match;                 // for kMatch
   AnagramQuery anagrams;            // for kAnagrams
   LetterQuery letters;              // for kLetters (its bar_columns not read here)
+  PrintoutQuery printout;           // for kPrintout
 };
 
 // A command line that asks for nothing the tool does; its message says what is wrong.

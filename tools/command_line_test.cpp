@@ -56,6 +56,8 @@ std::string Outcome(const Args& args) {
     case Command::kMatch:
     case Command::kAnagrams:
       return line.command == Command::kMatch ? "match" : "anagrams";
+    case Command::kPrintout:
+      return "printout '" + line.printout.file.string() + "'" + (line.printout.follow ? " follow" : "");
   }
   return "?";
 }
@@ -107,6 +109,13 @@ TEST(CommandLineTest, TakesOddArgumentsAsTyped) {
       // A number is whole only to its end.
       {{"words", "--min-length", "3x", "кот"}, "refused: option '--min-length' needs a whole number, not '3x'"},
       {{"words", "--min-length", "3", "кот"}, "words -d '' min 3 ['кот']"},
+      // The printer file: one, not empty, --follow anywhere before "--".
+      {{"printout", "LPT1"}, "printout 'LPT1'"},
+      {{"printout", "LPT1", "--follow"}, "printout 'LPT1' follow"},
+      {{"printout", "--", "--follow"}, "printout '--follow'"},
+      {{"printout"}, "refused: no printer file given"},
+      {{"printout", ""}, "refused: the printer file's name is empty"},
+      {{"printout", "a", "b"}, "refused: one printer file only, not also 'b'"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.args), c.outcome);
 }

@@ -21,6 +21,7 @@
 #include "tools/dictionary_check.h"
 #include "tools/dictionary_dump.h"
 #include "tools/letter_query.h"
+#include "tools/printout_query.h"
 #include "tools/user_language.h"
 #include "tools/word_pattern.h"
 #include "tools/word_query.h"
@@ -83,6 +84,10 @@ Commands:
   dump [DIR]
       Write every word of the dictionary in DIR as UTF-8, one a line, in the
       order of the files; `dump | build` gives the same files again.
+  printout [--follow] FILE
+      Show the game's printer file FILE (CP866, CR LF) in the locale's charset;
+      --follow goes on showing what the game prints to it, line by line, until
+      Ctrl-C.
 
 Options:
   -d, --dictionary DIR    the dictionary folder that words, match, anagrams and
@@ -116,6 +121,7 @@ constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [OPTION...] 
                          [FILE...]
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
+       slovar-dict printout [--follow] FILE
 )";
 
 // The width of the terminal that standard output is, for the bars of the letter table; 0 when it is none.
@@ -202,6 +208,9 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if
       slovar::tool::QueryLetters(query, *Source(line), slovar::posix::Charset::ForLocale(), out);
       return kSuccess;
     }
+    case slovar::tool::Command::kPrintout:
+      slovar::tool::ShowPrintout(line.printout, slovar::posix::Charset::ForLocale(), out, slovar::tool::WaitAWhile);
+      return kSuccess;
   }
   return kFailure;
 }

@@ -29,7 +29,8 @@ SHORT_USAGE = (b"Usage: slovar-dict words [SOURCE] [OPTION...] WORD...\n"
                b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]\n"
                b"                         [FILE...]\n"
                b"       slovar-dict check [DIR]\n"
-               b"       slovar-dict dump [DIR]\n")
+               b"       slovar-dict dump [DIR]\n"
+               b"       slovar-dict printout [--follow] FILE\n")
 
 
 def run(*args, input=b"", cwd=None, limits=None):

@@ -195,7 +195,7 @@ class InstallTest(unittest.TestCase):
         options = set(re.findall(r"(?<![\w-])(--?[a-z][a-z-]*)", listed))
         self.assertTrue({"-o", "--output", "--from-charset", "--help", "--version"} <= options, options)
         commands = set(re.findall(r"^  (\w+) ", listed.partition("Options:")[0], re.MULTILINE))
-        self.assertEqual(commands, {"words", "match", "anagrams", "letters", "build", "check", "dump"})
+        self.assertEqual(commands, {"words", "match", "anagrams", "letters", "build", "check", "dump", "printout"})
         _, text, _ = rendered_page(self.installed_man_page("man1/slovar-dict.1"))
         described = section(text, "COMMANDS") + section(text, "OPTIONS")
         for word in sorted(options | commands):

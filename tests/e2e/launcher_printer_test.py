@@ -8,6 +8,7 @@ import itertools
 import os
 import re
 import subprocess
+import time
 import unittest
 
 import harness
@@ -322,6 +323,33 @@ class LauncherPrinterChecks:
                 codec = harness.screen_codec(locale)
                 self.assertEqual(shown.stdout, said.encode() + PRINTOUT.decode("cp866").encode(codec))
                 self.assertEqual(launcher.made(), made, "showing changes nothing")
+
+    def test_follow_printout_shows_what_is_printed_after_it_started_until_ctrl_c(self):
+        # With a printout there already, and with none yet: the file is made, as the game makes it.
+        for before in (PRINTOUT, None):
+            with self.subTest(printout_before=before is not None):
+                launcher = self.new_launcher()
+                if before is not None:
+                    self.write_printer_file(launcher, before)
+                session = self.session(launcher, "--follow-printout")
+                shown = (before or b"").decode("cp866").replace("\r\n", "\n").replace("\n", "\r\n")
+                if shown:
+                    session.wait_for(shown.rstrip("\r\n").rsplit("\r\n", 1)[-1])
+                else:
+                    self.wait_for_file(launcher.printer)
+                # A line the game prints after the follow began, then one it has not ended yet.
+                with open(launcher.printer, "ab") as f:
+                    f.write(cp866("кот слон \r\n") + cp866("ещё"))
+                session.wait_for("кот слон \r\n")
+                session.send(b"\x03")
+                self.assertEqual(session.wait_exit(), 0, session.text[-300:])
+                self.assertNotIn("ещё", session.text)
+
+    def wait_for_file(self, path):
+        deadline = time.monotonic() + harness.DEFAULT_TIMEOUT
+        while not os.path.exists(path):
+            self.assertLess(time.monotonic(), deadline, "waited in vain for " + path)
+            time.sleep(0.01)
 
     def test_show_printout_ends_with_the_launchers_own_statuses_and_says_why_the_pager_failed(self):
         large = PRINTOUT * 20000

@@ -111,7 +111,7 @@ class _Launcher:
 class InstalledLauncher(_Launcher):
     name = "slovar-play"
     short_usage = ["Usage: slovar-play [--full] [--printer-file]",
-                   "       slovar-play --show-printout | --clear-printout",
+                   "       slovar-play --show-printout | --follow-printout | --clear-printout",
                    "       slovar-play --help | --version"]
 
     def __init__(self, prefix, scratch):
@@ -127,7 +127,7 @@ class InstalledLauncher(_Launcher):
 class CheckoutLauncher(_Launcher):
     name = "play"
     short_usage = ["Usage: play [--full] [--printer-file]",
-                   "       play --show-printout | --clear-printout",
+                   "       play --show-printout | --follow-printout | --clear-printout",
                    "       play --help"]
 
     def __init__(self, scratch):
