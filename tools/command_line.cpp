@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/translation.h"
+
 namespace slovar::tool {
 namespace {
 
@@ -30,14 +32,15 @@ std::optional<std::string_view> OptionValue(Args args, std::size_t& at, std::str
   if (!IsOption(arg)) return std::nullopt;
   std::optional<std::string_view> value;
   if (arg == short_name || arg == long_name) {
-    if (at + 1 == args.size()) throw UsageError("option " + Quoted(arg) + " needs a value");
+    if (at + 1 == args.size()) throw UsageError(Filled(Translated("option %s needs a value"), {Quoted(arg)}));
     value = args[++at];
   } else if (!short_name.empty() && arg.starts_with(short_name)) {
     value = arg.substr(short_name.size());
   } else if (arg.starts_with(long_name) && arg.size() > long_name.size() && arg[long_name.size()] == '=') {
     value = arg.substr(long_name.size() + 1);
   }
-  if (value && value->empty()) throw UsageError("option " + Quoted(long_name) + " needs a value that is not empty");
+  if (value && value->empty())
+    throw UsageError(Filled(Translated("option %s needs a value that is not empty"), {Quoted(long_name)}));
   return value;
 }
 
@@ -54,7 +57,7 @@ void ForEachArgument(Args args, Option&& option, Operand&& operand) {
         continue;
       }
       if (option(at)) continue;
-      if (IsOption(arg)) throw UsageError("unknown option " + Quoted(arg));
+      if (IsOption(arg)) throw UsageError(Filled(Translated("unknown option %s"), {Quoted(arg)}));
     }
     operand(arg);
   }
@@ -81,7 +84,7 @@ BuildOptions ParseBuild(Args args) {
         return true;
       },
       [&](std::string_view input) {
-        if (input.empty()) throw UsageError("the name of a word list is empty");
+        if (input.empty()) throw UsageError(Translated("the name of a word list is empty"));
         options.inputs.emplace_back(input);
       });
   return options;
@@ -92,8 +95,8 @@ std::filesystem::path ParseDir(Args args) {
   ForEachArgument(
       args, [](std::size_t&) { return false; },
       [&](std::string_view arg) {
-        if (dir) throw UsageError("one folder only, not also " + Quoted(arg));
-        if (arg.empty()) throw UsageError("the folder's name is empty");
+        if (dir) throw UsageError(Filled(Translated("one folder only, not also %s"), {Quoted(arg)}));
+        if (arg.empty()) throw UsageError(Translated("the folder's name is empty"));
         dir = arg;
       });
   return dir.value_or(".");
@@ -103,7 +106,7 @@ std::size_t ParseNumber(std::string_view value, std::string_view option) {
   std::size_t number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error != std::errc() || end != value.data() + value.size()) {
-    throw UsageError("option " + Quoted(option) + " needs a whole number, not " + Quoted(value));
+    throw UsageError(Filled(Translated("option %s needs a whole number, not %s"), {Quoted(option), Quoted(value)}));
   }
   return number;
 }
@@ -123,7 +126,8 @@ bool SourceOption(Args args, std::size_t& at, WordSource& source) {
 }
 
 void CheckSource(const WordSource& source) {
-  if (!source.dir.empty() && !source.list.empty()) throw UsageError("a dictionary folder or a word list, not both");
+  if (!source.dir.empty() && !source.list.empty())
+    throw UsageError(Translated("a dictionary folder or a word list, not both"));
 }
 
 // --min-length N, --max-length N, --count and --fold.
@@ -155,21 +159,23 @@ WordQuery ParseWords(Args args, WordSource& source) {
   query.base_words = ParseQuery(
       args, source,
       [&](std::size_t& at) { return ListingOption(args, at, query.listing) || Flag(args[at], "--exact", query.exact); },
-      "no base word given");
+      Translated("no base word given"));
   return query;
 }
 
 MatchQuery ParseMatch(Args args, WordSource& source) {
   MatchQuery query;
-  query.patterns =
-      ParseQuery(args, source, [&](std::size_t& at) { return ListingOption(args, at, query.listing); }, "no pattern given");
+  query.patterns = ParseQuery(
+      args, source, [&](std::size_t& at) { return ListingOption(args, at, query.listing); },
+      Translated("no pattern given"));
   return query;
 }
 
 std::size_t ParseWordCount(std::string_view value) {
   const std::size_t words = ParseNumber(value, "--words");
   if (words == 0 || words > kMostAnagramWords) {
-    throw UsageError("option '--words' takes 1 to " + std::to_string(kMostAnagramWords) + ", not " + Quoted(value));
+    throw UsageError(Filled(Translated("option '--words' takes 1 to %s, not %s"),
+                            {std::to_string(kMostAnagramWords), Quoted(value)}));
   }
   return words;
 }
@@ -190,7 +196,7 @@ AnagramQuery ParseAnagrams(Args args, WordSource& source) {
     }
     return true;
   };
-  query.phrase = ParseQuery(args, source, option, "no phrase given");
+  query.phrase = ParseQuery(args, source, option, Translated("no phrase given"));
   return query;
 }
 
@@ -207,7 +213,7 @@ LetterQuery ParseLetters(Args args, WordSource& source) {
         }
         return true;
       },
-      [](std::string_view arg) { throw UsageError("unexpected argument " + Quoted(arg)); });
+      [](std::string_view arg) { throw UsageError(Filled(Translated("unexpected argument %s"), {Quoted(arg)})); });
   CheckSource(source);
   return query;
 }
@@ -218,11 +224,11 @@ PrintoutQuery ParsePrintout(Args args) {
   ForEachArgument(
       args, [&](std::size_t& at) { return Flag(args[at], "--follow", query.follow); },
       [&](std::string_view arg) {
-        if (file) throw UsageError("one printer file only, not also " + Quoted(arg));
-        if (arg.empty()) throw UsageError("the printer file's name is empty");
+        if (file) throw UsageError(Filled(Translated("one printer file only, not also %s"), {Quoted(arg)}));
+        if (arg.empty()) throw UsageError(Translated("the printer file's name is empty"));
         file = arg;
       });
-  if (!file) throw UsageError("no printer file given");
+  if (!file) throw UsageError(Translated("no printer file given"));
   query.file = *file;
   return query;
 }
@@ -233,11 +239,11 @@ CommandLine ParseCommandLine(Args args) {
   const auto options_end = std::find(args.begin(), args.end(), kEndOfOptions);
   CommandLine line;
   if (std::any_of(args.begin(), options_end, IsHelp)) return line;
-  if (args.empty()) throw UsageError("no command given");
+  if (args.empty()) throw UsageError(Translated("no command given"));
   const std::string_view command = args.front();
   const Args rest = args.subspan(1);
   if (command == "--version") {
-    if (!rest.empty()) throw UsageError("unexpected argument " + Quoted(rest.front()));
+    if (!rest.empty()) throw UsageError(Filled(Translated("unexpected argument %s"), {Quoted(rest.front())}));
     line.command = Command::kVersion;
   } else if (command == "build") {
     line.command = Command::kBuild;
@@ -261,7 +267,8 @@ CommandLine ParseCommandLine(Args args) {
     line.command = Command::kPrintout;
     line.printout = ParsePrintout(rest);
   } else {
-    throw UsageError((IsOption(command) ? "unknown option " : "unknown command ") + Quoted(command));
+    throw UsageError(Filled(IsOption(command) ? Translated("unknown option %s") : Translated("unknown command %s"),
+                            {Quoted(command)}));
   }
   return line;
 }

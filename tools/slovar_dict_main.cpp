@@ -22,7 +22,7 @@
 #include "tools/dictionary_dump.h"
 #include "tools/letter_query.h"
 #include "tools/printout_query.h"
-#include "tools/user_language.h"
+#include "tools/translation.h"
 #include "tools/word_pattern.h"
 #include "tools/word_query.h"
 #include "tools/word_source.h"
@@ -34,7 +34,8 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-constexpr char kUsage[] = R"(Usage: slovar-dict COMMAND [ARGUMENT...]
+const char* Usage() {
+  return slovar::tool::Translated(R"(Usage: slovar-dict COMMAND [ARGUMENT...]
 Makes, checks and lists the dictionary of the slovar word game: the record files
 slovar.4 to slovar.21 and their index slovar.nnn.
 
@@ -110,10 +111,12 @@ The full Russian dictionary from Debian's hunspell-ru (unmunch writes UTF-8),
 without its names and abbreviations:
   unmunch /usr/share/hunspell/ru_RU.dic /usr/share/hunspell/ru_RU.aff 2>/dev/null |
     slovar-dict build --skip-capitalised -o DIR
-)";
+)");
+}
 
 // What a wrong command line gets, before the pointer to --help.
-constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [OPTION...] WORD...
+const char* ShortUsage() {
+  return slovar::tool::Translated(R"(Usage: slovar-dict words [SOURCE] [OPTION...] WORD...
        slovar-dict match [SOURCE] [OPTION...] PATTERN...
        slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
        slovar-dict letters [SOURCE] [--tsv]
@@ -122,7 +125,8 @@ constexpr char kShortUsage[] = R"(Usage: slovar-dict words [SOURCE] [OPTION...] 
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
        slovar-dict printout [--follow] FILE
-)";
+)");
+}
 
 // The width of the terminal that standard output is, for the bars of the letter table; 0 when it is none.
 int TerminalColumns() {
@@ -136,27 +140,26 @@ void PrintError(std::string_view message) { std::cerr << kProgramName << ": " <<
 
 int WrongUsage(std::string_view message) {
   PrintError(message);
-  std::cerr << kShortUsage << "Try '" << kProgramName << " --help' for more information.\n";
+  std::cerr << ShortUsage() << slovar::tool::Translated("Try 'slovar-dict --help' for more information.") << '\n';
   return kUsageError;
 }
 
-// Said when another build holds the output folder, in the user's language.
+// Said when another build holds the output folder.
 void SayThatTheBuildWaits(const std::filesystem::path& dir) {
-  if (slovar::tool::UserLanguage() == slovar::tool::Language::kRussian) {
-    // The folder's name as it is: it is in the locale's charset already.
-    PrintError(
-        slovar::tool::ForTheTerminal("словарь в ") + dir.string() +
-        slovar::tool::ForTheTerminal(" сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)"));
-  } else {
-    PrintError("another build is writing the dictionary in " + dir.string() +
-               "; waiting for it to end (Ctrl-C stops waiting)");
-  }
+  PrintError(slovar::tool::Filled(
+      slovar::tool::Translated(
+          "another build is writing the dictionary in %s; waiting for it to end (Ctrl-C stops waiting)"),
+      {dir.string()}));
+}
+
+// A word list's warning, such as a line that is skipped.
+void PrintWarning(const std::string& warning) {
+  PrintError(slovar::tool::Filled(slovar::tool::Translated("warning: %s"), {warning}));
 }
 
 int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
-  const auto summary = slovar::tool::BuildDictionary(
-      options, stdin, [](const std::string& warning) { PrintError("warning: " + warning); },
-      [&] { SayThatTheBuildWaits(options.output_dir); });
+  const auto summary =
+      slovar::tool::BuildDictionary(options, stdin, PrintWarning, [&] { SayThatTheBuildWaits(options.output_dir); });
   slovar::tool::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
@@ -172,8 +175,7 @@ int Check(const std::filesystem::path& dir, std::ostream& out, int& status_if_ou
 
 // The words a query reads, with the warnings of a word list as build gives them.
 std::unique_ptr<slovar::tool::QueriedFolder> Source(const slovar::tool::CommandLine& line) {
-  return slovar::tool::OpenWordSource(line.source, stdin,
-                                      [](const std::string& warning) { PrintError("warning: " + warning); });
+  return slovar::tool::OpenWordSource(line.source, stdin, PrintWarning);
 }
 
 // A query that finds nothing exits as grep does.
@@ -183,7 +185,7 @@ int Found(bool found) { return found ? kSuccess : kFailure; }
 int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if_output_closed) {
   switch (line.command) {
     case slovar::tool::Command::kHelp:
-      out << kUsage;
+      out << Usage();
       return kSuccess;
     case slovar::tool::Command::kVersion:
       out << kProgramName << ' ' << SLOVAR_VERSION << '\n';
@@ -200,8 +202,7 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if
     case slovar::tool::Command::kMatch:
       return Found(slovar::tool::QueryMatches(line.match, *Source(line), slovar::posix::Charset::ForLocale(), out));
     case slovar::tool::Command::kAnagrams:
-      return Found(
-          slovar::tool::QueryAnagrams(line.anagrams, *Source(line), slovar::posix::Charset::ForLocale(), out));
+      return Found(slovar::tool::QueryAnagrams(line.anagrams, *Source(line), slovar::posix::Charset::ForLocale(), out));
     case slovar::tool::Command::kLetters: {
       slovar::tool::LetterQuery query = line.letters;
       query.bar_columns = TerminalColumns();
@@ -222,6 +223,9 @@ int main(int argc, char** argv) {
   // caller ignores SIGPIPE, and it ends every command at once and quietly: what the command would still
   // write, nobody reads. The status is then 0, or check's verdict.
   std::signal(SIGPIPE, SIG_IGN);
+  // What the tool says to a person goes through the catalogue; the C++ streams, which write the numbers
+  // that scripts read, keep the classic locale.
+  slovar::tool::UseTheUsersLanguage();
   int status_if_output_closed = kSuccess;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   slovar::tool::DescriptorOutput standard_output(STDOUT_FILENO);
@@ -240,11 +244,12 @@ int main(int argc, char** argv) {
     return WrongUsage(error.what());
   } catch (const std::ios_base::failure&) {
     if (standard_output.error() == EPIPE) return status_if_output_closed;
-    PrintError("standard output: " + std::generic_category().message(standard_output.error()));
+    PrintError(slovar::tool::Filled(slovar::tool::Translated("standard output: %s"),
+                                    {std::generic_category().message(standard_output.error())}));
     return kFailure;
   } catch (const std::bad_alloc&) {
     standard_output.pubsync();
-    PrintError("out of memory");
+    PrintError(slovar::tool::Translated("out of memory"));
   } catch (const std::exception& error) {
     // What the command wrote before it failed still goes out, such as the words of a dump up to a
     // broken record.

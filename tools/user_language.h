@@ -1,8 +1,7 @@
-// The language of what the tool says to a person beside its output: Russian under a Russian locale,
-// English otherwise, in the charset of the locale's terminal.
+// The language of the challenge's own texts, which are its data rather than the catalogue's: Russian
+// under a Russian locale, English otherwise.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace slovar::tool {
@@ -15,8 +14,5 @@ Language LanguageOf(const char* lc_all, const char* lc_messages, const char* lan
 
 // The language of this process's environment.
 Language UserLanguage();
-
-// UTF-8 text as the terminal of the locale shows it; a character that its charset lacks becomes '?'.
-std::string ForTheTerminal(std::string_view utf8);
 
 }  // namespace slovar::tool

@@ -33,22 +33,5 @@ TEST(UserLanguageTest, FollowsTheFirstLocaleVariableThatIsSet) {
   }
 }
 
-TEST(UserLanguageTest, ShowsTheTextInTheTerminalsCharset) {
-  const char* const before = std::getenv("LC_ALL");
-  const std::string saved = before ? before : "";
-  // A terminal in plain ASCII is taken for UTF-8, as the game takes it.
-  for (const char* locale : {"C.UTF-8", "C"}) {
-    setenv("LC_ALL", locale, 1);
-    EXPECT_EQ(ForTheTerminal("жду, пока она закончит (Ctrl-C прервёт ожидание)"),
-              "жду, пока она закончит (Ctrl-C прервёт ожидание)")
-        << locale;
-  }
-  if (before) {
-    setenv("LC_ALL", saved.c_str(), 1);
-  } else {
-    unsetenv("LC_ALL");
-  }
-}
-
 }  // namespace
 }  // namespace slovar::tool

@@ -291,10 +291,13 @@ class BuildTest(ToolTest):
         os.mkdir(self.path("dict"))
         english = "slovar-dict: another build is writing the dictionary in {}; waiting for it to end (Ctrl-C stops waiting)\n"
         russian = "slovar-dict: словарь в {} сейчас пишет другая сборка; жду, пока она закончит (Ctrl-C прервёт ожидание)\n"
+        # Where the Russian locale is, when it had to be built, for the cases that name it in another variable.
+        russian_locales = {"LOCPATH": harness.locale_environment("ru_RU.UTF-8").get("LOCPATH")}
         cases = (("C.UTF-8", {}, english), ("ru_RU.UTF-8", {}, russian), ("ru_RU.KOI8-R", {}, russian),
-                 ("C.UTF-8", {"LC_MESSAGES": "ru_RU.UTF-8"}, english),
-                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "ru_RU.UTF-8", "LANG": "en_US.UTF-8"}, russian),
-                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "", "LANG": "ru_RU.UTF-8"}, russian),
+                 ("C.UTF-8", {"LC_MESSAGES": "ru_RU.UTF-8", **russian_locales}, english),
+                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "ru_RU.UTF-8", "LANG": "C.UTF-8", **russian_locales},
+                  russian),
+                 ("C.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "", "LANG": "ru_RU.UTF-8", **russian_locales}, russian),
                  ("ru_RU.UTF-8", {"LC_ALL": "", "LC_MESSAGES": "C"}, english))
         for locale, env, message in cases:
             with self.subTest(locale=locale, env=env):

@@ -1,6 +1,7 @@
-"""scripts/update-translations and the catalogue po/ru.po: every message the launchers use, and every text
-of the table of runtime errors, is translated; a new message, or a translation that nothing uses, fails
-the check until the catalogue is updated and translated; the translations keep what a user types."""
+"""scripts/update-translations and the catalogue po/ru.po: every message the launchers and slovar-dict use,
+and every text of the table of runtime errors, is translated; a new message, or a translation that nothing
+uses, fails the check until the catalogue is updated and translated; the translations keep what a user
+types."""
 
 import gettext
 import os
@@ -16,6 +17,8 @@ SCRIPT = pathlib.Path("scripts", "update-translations")
 LAUNCHERS = [pathlib.Path(name) for name in ("play", "packaging/slovar-play", "packaging/explain-runtime-error.bash",
                                              "packaging/launcher-printer.bash", "packaging/launcher-challenge.bash",
                                              "packaging/launcher-dictionary.bash")]
+# The tool's sources, whose Translated("...") are its messages.
+TOOL_SOURCES = sorted(path.relative_to(SOURCE) for path in (SOURCE / "tools").glob("*.cpp"))
 TABLE = pathlib.Path("data", "runtime-errors.tsv")
 CATALOGUE = pathlib.Path("po", "ru.po")
 COMPILED = pathlib.Path(os.environ["SLOVAR_BUILD_DIR"], "locale", "ru", "LC_MESSAGES", "slovar.mo")
@@ -64,7 +67,7 @@ class ScratchCopyTest(unittest.TestCase):
         scratch = tempfile.TemporaryDirectory(prefix="slovar-translations-")
         self.addCleanup(scratch.cleanup)
         self.root = pathlib.Path(scratch.name)
-        for path in [SCRIPT, TABLE, CATALOGUE, *LAUNCHERS]:
+        for path in [SCRIPT, TABLE, CATALOGUE, *LAUNCHERS, *TOOL_SOURCES]:
             (self.root / path).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(SOURCE / path, self.root / path)
 
@@ -95,7 +98,9 @@ class ScratchCopyTest(unittest.TestCase):
     def test_a_new_message_fails_until_it_is_translated(self):
         cases = ((LAUNCHERS[3], "\nsay '%s\\n' \"$(gettext 'the printer sings')\"\n", "the printer sings"),
                  (LAUNCHERS[1], "\nfail \"$(eval_gettext 'no song for $folder')\"\n", "no song for $folder"),
-                 (TABLE, "42\tthe printer sings\tlet it sing\n", "let it sing"))
+                 (TABLE, "42\tthe printer sings\tlet it sing\n", "let it sing"),
+                 (pathlib.Path("tools", "slovar_dict_main.cpp"),
+                  '\nconst char* Sung() { return slovar::tool::Translated("the printer sings"); }\n', "the printer sings"))
         for path, added, message in cases:
             with self.subTest(path=str(path)):
                 self.copy_sources()

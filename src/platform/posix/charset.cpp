@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <string>
 
 #include "src/platform/posix/cp866_code_points.h"
 
@@ -127,11 +128,12 @@ Charset::Charset(const char* codeset) : output_{}, characters_{}, input_bytes_{}
 }
 
 Charset Charset::ForLocale() {
-  // The locale is consulted only for the terminal's charset; the program's own character handling
-  // stays that of the "C" locale.
+  // The locale is consulted only for the terminal's charset; the character handling stays as it was
+  // (the program's own: that of the "C" locale; the tool's: the user's, for its translated messages).
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
   std::setlocale(LC_CTYPE, "");
   Charset charset(nl_langinfo(CODESET));
-  std::setlocale(LC_CTYPE, "C");
+  std::setlocale(LC_CTYPE, before.c_str());
   return charset;
 }
 

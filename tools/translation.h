@@ -1,0 +1,21 @@
+// The tool's messages to a person in the user's language, through the catalogue of the domain slovar
+// that the launchers use too; English where it has no translation.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace slovar::tool {
+
+// Takes the user's locale for everything but the C++ streams, and finds the catalogue: installed in
+// share/locale beside the executable's folder, or the build tree's locale folder beside the executable.
+void UseTheUsersLanguage();
+
+// The translation of `message` in the locale's charset; `message` itself without one.
+const char* Translated(const char* message);
+
+// `format` with each %s replaced by the next of `values`, in order.
+std::string Filled(std::string_view format, std::initializer_list<std::string_view> values);
+
+}  // namespace slovar::tool
