@@ -113,6 +113,45 @@ class CommandLineTest(ToolTest):
             self.assertEqual(result.stdout, b"")
             self.assertEqual(result.stderr, message + SHORT_USAGE + b"Try 'slovar-dict --help' for more information.\n")
 
+    def test_help_and_a_wrong_command_line_speak_the_users_language(self):
+        english = ("Usage: slovar-dict COMMAND [ARGUMENT...]\n", "  -h, --help              show this help and stop\n",
+                   "slovar-dict: unknown command 'compile'\n" + SHORT_USAGE.decode()
+                   + "Try 'slovar-dict --help' for more information.\n")
+        russian = ("Запуск: slovar-dict КОМАНДА [АРГУМЕНТ...]\n",
+                   "  -h, --help              показать эту справку и выйти\n",
+                   "slovar-dict: неизвестная команда 'compile'\n"
+                   "Запуск: slovar-dict words [ИСТОЧНИК] [ПАРАМЕТР...] СЛОВО...\n")
+        for locale, (beginning, help_line, complaint) in (("C.UTF-8", english), ("ru_RU.UTF-8", russian),
+                                                          ("ru_RU.KOI8-R", russian)):
+            with self.subTest(locale=locale):
+                environment = harness.run_environment(locale)
+                codec = harness.screen_codec(locale)
+                helped = subprocess.run([TOOL, "--help"], capture_output=True, env=environment, timeout=60)
+                self.assertExit(helped, 0)
+                text = helped.stdout.decode(codec)
+                self.assertTrue(text.startswith(beginning), text)
+                self.assertIn(help_line, text)
+                # What a person types stays as it is in every language.
+                for word in ("--skip-capitalised", "--from-charset", "--dictionary", "slovar.nnn", "unmunch",
+                             "${XDG_DATA_HOME:-~/.local/share}/slovar"):
+                    self.assertIn(word, text)
+                wrong = subprocess.run([TOOL, "compile"], capture_output=True, env=environment, timeout=60)
+                self.assertExit(wrong, 2)
+                self.assertEqual(wrong.stdout, b"")
+                self.assertTrue(wrong.stderr.decode(codec).startswith(complaint), wrong.stderr.decode(codec))
+
+    def test_what_scripts_read_stays_english_under_a_russian_locale(self):
+        list_file = self.write("words.txt", "Петр\nпереворот\nкто-то\nкот\n".encode())
+        said = {}
+        for locale in ("C.UTF-8", "ru_RU.UTF-8"):
+            shutil.rmtree(self.path("dict"), ignore_errors=True)
+            built = subprocess.run([TOOL, "build", "--skip-capitalised", "-o", self.path("dict"), list_file],
+                                   capture_output=True, env=harness.run_environment(locale), timeout=60)
+            self.assertExit(built, 0)
+            said[locale] = built.stdout
+        self.assertIn(b"left out 1 capitalised words (--skip-capitalised)\n", said["C.UTF-8"])
+        self.assertEqual(said["ru_RU.UTF-8"], said["C.UTF-8"])
+
     def test_unknown_option_exits_2_and_creates_nothing(self):
         for args in (["build", "--colour"], ["build", "-o", "new", "--colour", "words.txt"], ["check", "-x"]):
             with self.subTest(args=args):
