@@ -3,6 +3,7 @@
 #include "src/wordgame/sub_word_filter.h"
 #include "tools/cp866_alphabet.h"
 #include "tools/letter_pool_matcher.h"
+#include "tools/translation.h"
 #include "tools/typed_text.h"
 #include "tools/word_lines.h"
 
@@ -21,14 +22,16 @@ std::string PhraseLetters(const std::vector<std::string>& phrase, const posix::C
     for (const char c : Cp866Of(part, charset)) {
       if (c == ' ' || c == '-') continue;
       if (!IsLowerCaseLetter(static_cast<std::uint8_t>(c))) {
-        throw PhraseError("the phrase '" + part + "' holds a character that is no Russian letter, blank or hyphen");
+        throw PhraseError(
+            Filled(Translated("the phrase '%s' holds a character that is no Russian letter, blank or hyphen"), {part}));
       }
       letters.push_back(c);
     }
   }
-  if (letters.empty()) throw PhraseError("the phrase holds no letter");
+  if (letters.empty()) throw PhraseError(Translated("the phrase holds no letter"));
   if (letters.size() > kMostPhraseLetters) {
-    throw PhraseError("the phrase holds more than " + std::to_string(kMostPhraseLetters) + " letters");
+    throw PhraseError(
+        Filled(Translated("the phrase holds more than %s letters"), {std::to_string(kMostPhraseLetters)}));
   }
   return letters;
 }

@@ -1,6 +1,7 @@
 #include "tools/match_query.h"
 
 #include "src/wordgame/sub_word_filter.h"
+#include "tools/translation.h"
 #include "tools/typed_text.h"
 #include "tools/word_pattern.h"
 
@@ -13,7 +14,7 @@ bool QueryMatches(const MatchQuery& query, QueriedFolder& folder, const posix::C
     try {
       patterns.emplace_back(TypedCharacters(typed, charset), query.listing.fold);
     } catch (const PatternError& error) {
-      throw PatternError("pattern '" + typed + "': " + error.what());
+      throw PatternError(Filled(Translated("pattern '%s': %s"), {typed, error.what()}));
     }
   }
   bool found = false;

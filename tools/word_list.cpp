@@ -5,6 +5,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/cp866_alphabet.h"
+#include "tools/translation.h"
 
 namespace slovar::tool {
 namespace {
@@ -36,7 +37,7 @@ CharsetConverter DecoderOf(const std::string& charset) {
   try {
     return CharsetConverter("UTF-32LE", charset);
   } catch (const std::invalid_argument&) {
-    throw std::invalid_argument("unknown charset '" + charset + "'; 'iconv -l' lists the known ones");
+    throw std::invalid_argument(Filled(Translated("unknown charset '%s'; 'iconv -l' lists the known ones"), {charset}));
   }
 }
 
@@ -45,7 +46,8 @@ CharsetConverter DecoderOf(const std::string& charset) {
 WordListParser::WordListParser(const std::string& charset, bool skip_capitalised)
     : decoder_(DecoderOf(charset)), skip_capitalised_(skip_capitalised) {
   if (!decoder_.Convert("\n", decoded_) || decoded_.size() != kCodeUnit || CharacterAt(decoded_, 0) != U'\n') {
-    throw std::invalid_argument("charset '" + charset + "' does not end lines with the byte of a line feed");
+    throw std::invalid_argument(
+        Filled(Translated("charset '%s' does not end lines with the byte of a line feed"), {charset}));
   }
 }
 

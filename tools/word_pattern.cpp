@@ -4,6 +4,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/cp866_alphabet.h"
+#include "tools/translation.h"
 
 namespace slovar::tool {
 namespace {
@@ -34,9 +35,9 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
     } else if (IsMark(pattern[at], '[')) {
       const auto end = std::find_if(pattern.begin() + static_cast<std::ptrdiff_t>(at), pattern.end(),
                                     [](const TypedCharacter& c) { return IsMark(c, ']'); });
-      if (end == pattern.end()) throw PatternError("a '[' without its ']'");
+      if (end == pattern.end()) throw PatternError(Translated("a '[' without its ']'"));
       for (auto c = pattern.begin() + static_cast<std::ptrdiff_t>(at) + 1; c != end; ++c) add(set, c->cp866);
-      if (std::find(set.begin(), set.end(), true) == set.end()) throw PatternError("'[]' lists no letter");
+      if (std::find(set.begin(), set.end(), true) == set.end()) throw PatternError(Translated("'[]' lists no letter"));
       at = static_cast<std::size_t>(end - pattern.begin());
     } else {
       add(set, pattern[at].cp866);
@@ -58,7 +59,8 @@ std::uint64_t WordPattern::Candidates(RecordRun run) const {
     const std::uint8_t* record = run.record(i);
     const std::size_t length = std::min<std::size_t>(record[0], kMaxWordLength);
     // An empty word has no first or last character to look at.
-    const bool may = length >= shortest_ && length <= longest_ && (length == 0 || (first_[record[1]] && last_[record[length]]));
+    const bool may =
+        length >= shortest_ && length <= longest_ && (length == 0 || (first_[record[1]] && last_[record[length]]));
     candidates |= std::uint64_t{may} << i;
   }
   return candidates;

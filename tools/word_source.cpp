@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "tools/translation.h"
+
 namespace slovar::tool {
 namespace {
 
@@ -21,11 +23,13 @@ bool HoldsDictionary(const std::filesystem::path& dir) {
 }
 
 std::string NoDictionaryMessage(const std::filesystem::path& play_folder) {
-  const std::string where = play_folder.empty() ? "the current folder does not hold "
-                                                : "neither the current folder nor " + play_folder.string() + " holds ";
-  return "no dictionary: " + where + kWordCountFileName +
-         "; name one with -d DIR or a word list with -f LIST, build one with 'slovar-dict build -o DIR LIST', "
-         "or start slovar-play once, which builds its own";
+  const std::string where = play_folder.empty()
+                                ? Filled(Translated("the current folder does not hold %s"), {kWordCountFileName})
+                                : Filled(Translated("neither the current folder nor %s holds %s"),
+                                         {play_folder.string(), kWordCountFileName});
+  return Filled(Translated("no dictionary: %s; name one with -d DIR or a word list with -f LIST, build one with "
+                           "'slovar-dict build -o DIR LIST', or start slovar-play once, which builds its own"),
+                {where});
 }
 
 }  // namespace
@@ -37,7 +41,8 @@ std::filesystem::path PlayFolder() {
 
 std::unique_ptr<QueriedFolder> OpenWordSource(const WordSource& source, std::FILE* standard_input, const Warn& warn) {
   if (!source.list.empty()) {
-    return std::make_unique<QueriedFolder>(ReadWordLists(source.charset, false, {source.list}, standard_input, warn).words);
+    return std::make_unique<QueriedFolder>(
+        ReadWordLists(source.charset, false, {source.list}, standard_input, warn).words);
   }
   if (!source.dir.empty()) return std::make_unique<QueriedFolder>(source.dir);
   if (HoldsDictionary(".")) return std::make_unique<QueriedFolder>(".");

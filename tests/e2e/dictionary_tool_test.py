@@ -116,13 +116,16 @@ class CommandLineTest(ToolTest):
     def test_help_and_a_wrong_command_line_speak_the_users_language(self):
         english = ("Usage: slovar-dict COMMAND [ARGUMENT...]\n", "  -h, --help              show this help and stop\n",
                    "slovar-dict: unknown command 'compile'\n" + SHORT_USAGE.decode()
-                   + "Try 'slovar-dict --help' for more information.\n")
+                   + "Try 'slovar-dict --help' for more information.\n",
+                   "slovar-dict: pattern '[ab': a '[' without its ']'\n")
         russian = ("Запуск: slovar-dict КОМАНДА [АРГУМЕНТ...]\n",
                    "  -h, --help              показать эту справку и выйти\n",
                    "slovar-dict: неизвестная команда 'compile'\n"
-                   "Запуск: slovar-dict words [ИСТОЧНИК] [ПАРАМЕТР...] СЛОВО...\n")
-        for locale, (beginning, help_line, complaint) in (("C.UTF-8", english), ("ru_RU.UTF-8", russian),
-                                                          ("ru_RU.KOI8-R", russian)):
+                   "Запуск: slovar-dict words [ИСТОЧНИК] [ПАРАМЕТР...] СЛОВО...\n",
+                   "slovar-dict: шаблон '[ab': '[' без своей ']'\n")
+        word_list = self.write("words.txt", "кошка\n".encode())
+        for locale, (beginning, help_line, complaint, wrong_pattern) in (
+                ("C.UTF-8", english), ("ru_RU.UTF-8", russian), ("ru_RU.KOI8-R", russian)):
             with self.subTest(locale=locale):
                 environment = harness.run_environment(locale)
                 codec = harness.screen_codec(locale)
@@ -139,6 +142,10 @@ class CommandLineTest(ToolTest):
                 self.assertExit(wrong, 2)
                 self.assertEqual(wrong.stdout, b"")
                 self.assertTrue(wrong.stderr.decode(codec).startswith(complaint), wrong.stderr.decode(codec))
+                matched = subprocess.run([TOOL, "match", "-f", word_list, "[ab"], capture_output=True, env=environment,
+                                         timeout=60)
+                self.assertExit(matched, 2)
+                self.assertTrue(matched.stderr.decode(codec).startswith(wrong_pattern), matched.stderr.decode(codec))
 
     def test_what_scripts_read_stays_english_under_a_russian_locale(self):
         list_file = self.write("words.txt", "Петр\nпереворот\nкто-то\nкот\n".encode())
