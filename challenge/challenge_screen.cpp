@@ -92,7 +92,7 @@ Cp866 Hint(const ChallengeGame& game, const Texts& texts) {
     Cp866 spaced;
     for (const char c : letters) spaced += (spaced.empty() ? "" : " ") + Cp866(1, c);
     text += Shown(Filled(texts.hint_line, {LettersLabel(texts, length), std::to_string(letters.size()),
-                                           FromCp866(spaced, Utf8Charset())})) +
+                                           Utf8Charset().EncodeText(spaced)})) +
             "\n";
   }
   return text;

@@ -10,7 +10,7 @@ namespace slovar::challenge {
 namespace {
 
 Cp866 C(const char* utf8) { return ToCp866(utf8, Utf8Charset()); }
-std::string U(const Cp866& cp866) { return FromCp866(cp866, Utf8Charset()); }
+std::string U(const Cp866& cp866) { return Utf8Charset().EncodeText(cp866); }
 
 ChallengeGame Game() {
   return ChallengeGame(C("переворот"), {C("вето"), C("пере"), C("перо"), C("терр"), C("ворот"), C("ротор"), C("потере"),

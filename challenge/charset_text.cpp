@@ -18,6 +18,4 @@ Cp866 ToCp866(std::string_view text, const posix::Charset& charset) {
   return cp866;
 }
 
-std::string FromCp866(std::string_view cp866, const posix::Charset& charset) { return charset.EncodeText(cp866); }
-
 }  // namespace slovar::challenge

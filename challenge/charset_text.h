@@ -16,6 +16,4 @@ const posix::Charset& Utf8Charset();
 // A character CP866 lacks, and a byte sequence that is no character, become '?'.
 Cp866 ToCp866(std::string_view text, const posix::Charset& charset);
 
-std::string FromCp866(std::string_view cp866, const posix::Charset& charset);
-
 }  // namespace slovar::challenge

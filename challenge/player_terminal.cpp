@@ -60,7 +60,7 @@ std::size_t PlayerTerminal::rows() const {
   return size.ws_row > 0 ? size.ws_row : kDefaultRows;
 }
 
-void PlayerTerminal::Show(const Cp866& text) { WriteOut(STDOUT_FILENO, FromCp866(text, charset_)); }
+void PlayerTerminal::Show(const Cp866& text) { WriteOut(STDOUT_FILENO, charset_.EncodeText(text)); }
 
 void PlayerTerminal::Clear() {
   if (screen_) WriteOut(STDOUT_FILENO, kClear);
@@ -68,7 +68,7 @@ void PlayerTerminal::Clear() {
 
 void PlayerTerminal::ShowLong(const Cp866& text) {
   const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  if (screen_ && lines >= rows() && Paged(FromCp866(text, charset_))) return;
+  if (screen_ && lines >= rows() && Paged(charset_.EncodeText(text))) return;
   Show(text);
 }
 

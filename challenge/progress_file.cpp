@@ -88,8 +88,8 @@ LoadedProgress LoadProgress(const std::filesystem::path& file, ChallengeGame& ga
 }
 
 void SaveProgress(const std::filesystem::path& file, const ChallengeGame& game) {
-  std::string text = std::string(kHeading) + "\n" + FromCp866(game.base(), Utf8Charset()) + "\n";
-  for (const std::size_t word : game.found_order()) text += FromCp866(game.words()[word], Utf8Charset()) + "\n";
+  std::string text = std::string(kHeading) + "\n" + Utf8Charset().EncodeText(game.base()) + "\n";
+  for (const std::size_t word : game.found_order()) text += Utf8Charset().EncodeText(game.words()[word]) + "\n";
   std::filesystem::path temporary = file;
   temporary += ".new-" + std::to_string(getpid());
   std::filesystem::remove(temporary);  // left by a run of the same number that was killed while saving

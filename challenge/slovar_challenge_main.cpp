@@ -27,8 +27,7 @@ constexpr std::size_t kFewestWords = 10;
 
 // A message of the program on standard error, in the terminal's charset.
 void Complain(challenge::PlayerTerminal& terminal, const std::string& message) {
-  std::cerr << challenge::FromCp866(challenge::Shown(std::string(kProgramName) + ": " + message + "\n"),
-                                    terminal.charset());
+  std::cerr << terminal.charset().EncodeText(challenge::Shown(std::string(kProgramName) + ": " + message + "\n"));
 }
 
 struct Refusal {
@@ -87,8 +86,7 @@ int main(int argc, char** argv) {
       challenge::ParseChallengeCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), texts);
   if (!line.error.empty()) {
     Complain(terminal, line.error);
-    std::cerr << challenge::FromCp866(challenge::Shown(std::string(texts.usage) + texts.try_help + "\n"),
-                                      terminal.charset());
+    std::cerr << terminal.charset().EncodeText(challenge::Shown(std::string(texts.usage) + texts.try_help + "\n"));
     return kUsageError;
   }
   if (line.help) {

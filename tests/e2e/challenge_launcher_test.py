@@ -53,14 +53,7 @@ class LauncherChallengeChecks:
                 self.assertIn(text, helped.stdout.decode())
 
 
-class InstalledLauncherChallengeTest(LauncherChallengeChecks, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.prefix = launchers.install_for(cls)
-
-    def new_launcher(self):
-        return launchers.InstalledLauncher(self.prefix, self.enterContext(harness.scratch_directory()))
-
+class InstalledLauncherChallengeTest(LauncherChallengeChecks, launchers.OnTheInstalledLauncher, unittest.TestCase):
     def environment(self):
         return {}
 
@@ -68,12 +61,9 @@ class InstalledLauncherChallengeTest(LauncherChallengeChecks, unittest.TestCase)
         return os.path.join(launcher.home, ".local", "share")
 
 
-class CheckoutLauncherChallengeTest(LauncherChallengeChecks, unittest.TestCase):
+class CheckoutLauncherChallengeTest(LauncherChallengeChecks, launchers.OnTheCheckoutLauncher, unittest.TestCase):
     def setUp(self):
         self._data_home = self.enterContext(harness.scratch_directory())
-
-    def new_launcher(self):
-        return launchers.CheckoutLauncher(self.enterContext(harness.scratch_directory()))
 
     def environment(self):
         return {"XDG_DATA_HOME": self._data_home}

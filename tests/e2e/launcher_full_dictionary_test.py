@@ -113,18 +113,12 @@ class LauncherFullDictionaryChecks:
         self.assertEqual(self.dumped(launcher), ["кошка"])
 
 
-class InstalledLauncherFullDictionaryTest(LauncherFullDictionaryChecks, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.prefix = launchers.install_for(cls)
-
-    def new_launcher(self):
-        return launchers.InstalledLauncher(self.prefix, self.enterContext(harness.scratch_directory()))
+class InstalledLauncherFullDictionaryTest(LauncherFullDictionaryChecks, launchers.OnTheInstalledLauncher, unittest.TestCase):
+    pass
 
 
-class CheckoutLauncherFullDictionaryTest(LauncherFullDictionaryChecks, unittest.TestCase):
-    def new_launcher(self):
-        return launchers.CheckoutLauncher(self.enterContext(harness.scratch_directory()))
+class CheckoutLauncherFullDictionaryTest(LauncherFullDictionaryChecks, launchers.OnTheCheckoutLauncher, unittest.TestCase):
+    pass
 
 
 if __name__ == "__main__":

@@ -451,18 +451,12 @@ class LauncherPrinterChecks:
                 self.assertEqual(launcher.made(), made)
 
 
-class InstalledLauncherPrinterTest(LauncherPrinterChecks, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.prefix = launchers.install_for(cls)
-
-    def new_launcher(self):
-        return launchers.InstalledLauncher(self.prefix, self.enterContext(harness.scratch_directory()))
+class InstalledLauncherPrinterTest(LauncherPrinterChecks, launchers.OnTheInstalledLauncher, unittest.TestCase):
+    pass
 
 
-class CheckoutLauncherPrinterTest(LauncherPrinterChecks, unittest.TestCase):
-    def new_launcher(self):
-        return launchers.CheckoutLauncher(self.enterContext(harness.scratch_directory()))
+class CheckoutLauncherPrinterTest(LauncherPrinterChecks, launchers.OnTheCheckoutLauncher, unittest.TestCase):
+    pass
 
 
 if __name__ == "__main__":

@@ -152,3 +152,23 @@ class CheckoutLauncher(_Launcher):
 
     def made(self):
         return tree(self.root)
+
+
+class OnTheInstalledLauncher:
+    """Mixed into a test case before unittest.TestCase: new_launcher() is the launcher of a tree installed
+    once for the class, with a fresh home."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.prefix = install_for(cls)
+
+    def new_launcher(self):
+        return InstalledLauncher(self.prefix, self.enterContext(harness.scratch_directory()))
+
+
+class OnTheCheckoutLauncher:
+    """Mixed into a test case before unittest.TestCase: new_launcher() is ./play of a checkout of its own."""
+
+    def new_launcher(self):
+        return CheckoutLauncher(self.enterContext(harness.scratch_directory()))
