@@ -35,14 +35,12 @@ std::vector<Cp866> WordsToFind(tool::QueriedFolder& folder, const DictWord& base
 }
 
 Cp866 RecordWordOf(tool::QueriedFolder& folder, std::uint8_t n, std::int32_t k) {
-  return folder.Guarded([&] {
-    Dictionary& dictionary = folder.dictionary();
-    OpenDictionary(folder.io(), dictionary.files, n);
-    ReadWordRecord(folder.io(), dictionary.files, n, k, dictionary.record);
-    const std::span<const std::uint8_t> word = RecordWord(dictionary.record);
-    CloseDictionary(folder.io(), dictionary.files, n);
-    return Cp866(word.begin(), word.end());
-  });
+  Dictionary& dictionary = folder.dictionary();
+  OpenDictionary(folder.check(), dictionary.files, n);
+  ReadWordRecord(folder.check(), dictionary.files, n, k, dictionary.record);
+  const std::span<const std::uint8_t> word = RecordWord(dictionary.record);
+  CloseDictionary(folder.check(), dictionary.files, n);
+  return Cp866(word.begin(), word.end());
 }
 
 DictWord AsDictWord(std::string_view word) {

@@ -6,8 +6,8 @@
 
 #include "src/frequency/frequency_report.h"
 #include "src/frequency/letter_tally.h"
-#include "src/io/checked_io.h"
 #include "src/io/number_format.h"
+#include "src/io/step_check.h"
 #include "tools/queried_folder.h"
 
 namespace slovar::tool {
@@ -36,14 +36,12 @@ struct Figures {
 Figures FiguresOf(QueriedFolder& folder) {
   Figures figures;
   LetterAnalysis& analysis = figures.ordered;
-  folder.Guarded([&] {
-    CountLetters(folder.io(), folder.dictionary(), analysis.tally);
-    figures.counts = analysis.tally;
-    ComputeFrequencies(folder.io(), analysis.tally, analysis.frequencies);
-    OrderByFrequency(analysis.tally, analysis.frequencies);
-    figures.words = TotalWords(folder.word_counts());
-    figures.average = CheckedDivide(folder.io(), analysis.tally[0], figures.words);
-  });
+  CountLetters(folder.check(), folder.dictionary(), analysis.tally);
+  figures.counts = analysis.tally;
+  ComputeFrequencies(folder.check(), analysis.tally, analysis.frequencies);
+  OrderByFrequency(analysis.tally, analysis.frequencies);
+  figures.words = TotalWords(folder.word_counts());
+  figures.average = CheckedDivide(folder.check(), analysis.tally[0], figures.words);
   return figures;
 }
 

@@ -36,7 +36,7 @@ IoError FolderFiles::Open(const char* name, OpenMode, FileHandle& handle) {
 }
 
 QueriedFolder::QueriedFolder(const std::filesystem::path& dir) : dir_(dir), folder_files_(dir), files_(folder_files_) {
-  Guarded([this] { LoadWordCounts(io_, dictionary_.word_count_file, dictionary_.word_counts); });
+  LoadWordCounts(check_, dictionary_.word_count_file, dictionary_.word_counts);
 }
 
 QueriedFolder::QueriedFolder(const DictionaryWords& words) : folder_files_(""), files_(list_files_) {
@@ -51,7 +51,7 @@ QueriedFolder::QueriedFolder(const DictionaryWords& words) : folder_files_(""), 
     counts[n] = static_cast<std::uint32_t>(of_length.size());
   }
   list_files_.Put(kWordCountFileName, FormatWordCounts(counts));
-  Guarded([this] { LoadWordCounts(io_, dictionary_.word_count_file, dictionary_.word_counts); });
+  LoadWordCounts(check_, dictionary_.word_count_file, dictionary_.word_counts);
 }
 
 std::string QueriedFolder::Describe(IoError error) const {

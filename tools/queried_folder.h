@@ -1,7 +1,8 @@
 // A dictionary folder read by the game's own code, for the queries: the index loaded and the record files
 // walked exactly as the game loads and walks them, but every file opened read-only, so that a dictionary
-// the user may not write answers too. A stop of that code is thrown as a QueryError naming the file. The
-// words of a word list are walked the same way, as the files that build would write, kept in memory.
+// the user may not write answers too. A failed check of that code throws a QueryError naming the file; no
+// console or printer is there. The words of a word list are walked the same way, as the files that build
+// would write, kept in memory.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +12,7 @@
 #include "src/dictionary/dictionary.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
-#include "src/io/channels.h"
-#include "src/io/checked_io.h"
+#include "src/io/step_check.h"
 #include "src/platform/memory/memory_platform.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/files.h"
@@ -50,68 +50,50 @@ class FolderFiles final : public FileSystem {
   std::filesystem::path last_file_;
 };
 
-// A console and a printer that the queries never use: the checks of the game's code flush them, empty.
-class NoConsole final : public Console {
- public:
-  void Open() override {}
-  IoError Write(Bytes) override { return 0; }
-  void Clear() override {}
-  void SetForeground(std::uint8_t) override {}
-  LineStatus ReadLine(std::span<std::uint8_t, kMaxTypedLine>, std::size_t&) override { return LineStatus::kEndOfInput; }
-  bool BreakPending() override { return false; }
-  void DiscardTypeAhead() override {}
-};
-
-class NoPrinter final : public PrinterDevice {
- public:
-  IoError Open() override { return 0; }
-  bool IsRegularFile() const override { return false; }
-  IoError WriteCounted(Bytes bytes, std::size_t& taken) override {
-    taken = bytes.size();
-    return 0;
-  }
-  IoError BeginPrintout() override { return 0; }
-  void EndPrintout() override {}
-};
-
 class QueriedFolder {
  public:
   // Loads the index.
   explicit QueriedFolder(const std::filesystem::path& dir);
   // The words of a list, as the files of a folder they were built into.
   explicit QueriedFolder(const DictionaryWords& words);
+  QueriedFolder(const QueriedFolder&) = delete;
+  QueriedFolder& operator=(const QueriedFolder&) = delete;
 
   // One walk of the game's over the record files.
   template <WalkTask Task>
   void Walk(Task& task) {
-    Guarded([&] { WalkDictionary(io_, dictionary_, task); });
+    WalkDictionary(check_, dictionary_, task);
   }
 
-  // Runs a step of the game's code that may stop, such as a checked division: a stop becomes a QueryError.
-  template <typename Step>
-  auto Guarded(Step&& step) {
-    try {
-      return step();
-    } catch (const ProgramStop& stop) {
-      throw QueryError(Describe(static_cast<IoError>(stop.status)));
-    }
-  }
-
-  Channels& io() { return io_; }
+  // The checks for a step of the game's code on the folder, such as a checked division.
+  StepCheck& check() { return check_; }
   const WordCountTable& word_counts() const { return dictionary_.word_counts; }
   Dictionary& dictionary() { return dictionary_; }
 
  private:
+  // A failed step throws its QueryError.
+  class FolderCheck final : public StepCheck {
+   public:
+    explicit FolderCheck(const QueriedFolder& folder) : folder_(folder) {}
+    void Check(const std::source_location& where) override {
+      if (pending_io_error != 0) Stop(pending_io_error, where);
+    }
+    [[noreturn]] void Stop(IoError number, const std::source_location&) override {
+      throw QueryError(folder_.Describe(number));
+    }
+
+   private:
+    const QueriedFolder& folder_;
+  };
+
   std::string Describe(IoError error) const;
 
   std::filesystem::path dir_;
   FolderFiles folder_files_;
   MemoryFileSystem list_files_;
   FileSystem& files_;
-  NoConsole console_;
-  NoPrinter printer_;
-  Channels io_{console_, printer_};
-  Dictionary dictionary_{files_, io_.pending_io_error};
+  FolderCheck check_{*this};
+  Dictionary dictionary_{files_, check_.pending_io_error};
 };
 
 }  // namespace slovar::tool

@@ -2,14 +2,14 @@
 
 namespace slovar {
 
-void DictionaryFileAction(Channels& io, DictionaryFiles& files, std::uint8_t action, std::uint8_t n) {
+void DictionaryFileAction(StepCheck& check, DictionaryFiles& files, std::uint8_t action, std::uint8_t n) {
   if (!IsLengthIndex(n)) return;
   if (action == kOpenAction) {
     files.Open(n);
-    CheckedIo(io);
+    CheckedIo(check);
   } else if (action == kCloseAction) {
     files.Close(n);
-    CheckedIo(io);
+    CheckedIo(check);
   }
 }
 

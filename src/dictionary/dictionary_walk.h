@@ -6,30 +6,30 @@
 
 #include "src/dictionary/dictionary.h"
 #include "src/dictionary/dictionary_files.h"
-#include "src/io/channels.h"
-#include "src/io/checked_io.h"
+#include "src/io/step_check.h"
 
 namespace slovar {
 
 // The one entry point for opening (action 1) and closing (action 2) file n; other actions and other
 // n do nothing. Checked.
-void DictionaryFileAction(Channels& io, DictionaryFiles& files, std::uint8_t action, std::uint8_t n);
-inline void OpenDictionary(Channels& io, DictionaryFiles& files, std::uint8_t n) {
-  DictionaryFileAction(io, files, kOpenAction, n);
+void DictionaryFileAction(StepCheck& check, DictionaryFiles& files, std::uint8_t action, std::uint8_t n);
+inline void OpenDictionary(StepCheck& check, DictionaryFiles& files, std::uint8_t n) {
+  DictionaryFileAction(check, files, kOpenAction, n);
 }
-inline void CloseDictionary(Channels& io, DictionaryFiles& files, std::uint8_t n) {
-  DictionaryFileAction(io, files, kCloseAction, n);
+inline void CloseDictionary(StepCheck& check, DictionaryFiles& files, std::uint8_t n) {
+  DictionaryFileAction(check, files, kCloseAction, n);
 }
 
 // Record k (from 1) of file n into the buffer: the position and the read each checked. Other n do
 // nothing. A walk reads a record so when a view of it shows none.
-inline void ReadWordRecord(Channels& io, DictionaryFiles& files, std::uint8_t n, std::int32_t k, RecordBuffer& record) {
+inline void ReadWordRecord(StepCheck& check, DictionaryFiles& files, std::uint8_t n, std::int32_t k,
+                           RecordBuffer& record) {
   if (!IsLengthIndex(n)) return;
   // The position is a 32-bit unsigned byte offset, as the format has it.
   files.Seek(n, (static_cast<std::uint32_t>(k) - 1u) * static_cast<std::uint32_t>(kRecordSize));
-  CheckedIo(io);
+  CheckedIo(check);
   files.Read(n, record);
-  CheckedIo(io);
+  CheckedIo(check);
 }
 
 // What a task does in a walk: BeginFile(n) after file n is opened; Words(run) for records that follow each
@@ -46,30 +46,30 @@ concept WalkTask = requires(Task& task, std::uint8_t n, RecordRun run) {
 // they stand as long as they can be read, and a record that cannot is read on its own, which stops the
 // program at that very record, after every record before it was taken.
 template <WalkTask Task>
-void WalkFile(Channels& io, Dictionary& dictionary, std::uint8_t n, std::int32_t count, Task& task) {
+void WalkFile(StepCheck& check, Dictionary& dictionary, std::uint8_t n, std::int32_t count, Task& task) {
   // Wider than a count, so that the step past the largest one is no overflow.
   for (std::int64_t k = 1; k <= count;) {
     const auto record = static_cast<std::int32_t>(k);
     const RecordRun run = dictionary.files.View(n, record, static_cast<std::int32_t>(count - k + 1));
-    CheckedIo(io);
+    CheckedIo(check);
     if (run.count > 0) {
       task.Words(run);
       k += static_cast<std::int64_t>(run.count);
       continue;
     }
-    ReadWordRecord(io, dictionary.files, n, record, dictionary.record);
+    ReadWordRecord(check, dictionary.files, n, record, dictionary.record);
     task.Words(RecordRun{dictionary.record.data(), 1});
     ++k;
   }
 }
 
 template <WalkTask Task>
-void WalkDictionary(Channels& io, Dictionary& dictionary, Task& task) {
+void WalkDictionary(StepCheck& check, Dictionary& dictionary, Task& task) {
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
-    OpenDictionary(io, dictionary.files, n);
+    OpenDictionary(check, dictionary.files, n);
     task.BeginFile(n);
-    WalkFile(io, dictionary, n, dictionary.word_counts[n], task);  // the count taken once, before the first read
-    CloseDictionary(io, dictionary.files, n);
+    WalkFile(check, dictionary, n, dictionary.word_counts[n], task);  // the count taken once, before the first read
+    CloseDictionary(check, dictionary.files, n);
     task.EndFile(n);
   }
 }

@@ -1,6 +1,6 @@
 #include "src/dictionary/word_count_file.h"
 
-#include "src/io/checked_io.h"
+#include "src/io/step_check.h"
 
 namespace slovar {
 
@@ -33,16 +33,16 @@ std::size_t WordCountFile::Fill(std::span<std::uint8_t> buffer) {
   return got;
 }
 
-void LoadWordCounts(Channels& io, WordCountFile& file, WordCountTable& word_counts) {
+void LoadWordCounts(StepCheck& check, WordCountFile& file, WordCountTable& word_counts) {
   file.Open();
-  CheckedIo(io);
+  CheckedIo(check);
   for (int entry = 1; entry <= kWordCountEntries; ++entry) {
     word_counts[entry] = file.input().ReadNumber();
     file.input().SkipLine();
-    CheckedIo(io);
+    CheckedIo(check);
   }
   file.Close();
-  CheckedIo(io);
+  CheckedIo(check);
 }
 
 }  // namespace slovar

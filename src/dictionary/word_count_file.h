@@ -10,7 +10,7 @@
 
 namespace slovar {
 
-struct Channels;
+class StepCheck;
 
 // Entries 1 to 22; entry n, for n from 4 to 21, is the number of records to read from file n.
 class WordCountTable {
@@ -44,6 +44,6 @@ class WordCountFile : public TextSource {
 };
 
 // Opens "slovar.nnn" read-only, sets entries 1 to 22 of the table from it in order, and closes it again.
-void LoadWordCounts(Channels& io, WordCountFile& file, WordCountTable& word_counts);
+void LoadWordCounts(StepCheck& check, WordCountFile& file, WordCountTable& word_counts);
 
 }  // namespace slovar

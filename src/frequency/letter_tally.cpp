@@ -5,7 +5,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/dictionary/dictionary_walk.h"
-#include "src/io/checked_io.h"
+#include "src/io/step_check.h"
 
 namespace slovar {
 namespace {
@@ -81,16 +81,16 @@ struct Tally {
 
 }  // namespace
 
-void CountLetters(Channels& io, Dictionary& dictionary, LetterTally& tally) {
+void CountLetters(StepCheck& check, Dictionary& dictionary, LetterTally& tally) {
   Tally task;
-  WalkDictionary(io, dictionary, task);
+  WalkDictionary(check, dictionary, task);
   task.counts.WriteTo(tally);
 }
 
-void ComputeFrequencies(Channels& io, const LetterTally& tally, FrequencyTable& frequencies) {
+void ComputeFrequencies(StepCheck& check, const LetterTally& tally, FrequencyTable& frequencies) {
   const auto total = static_cast<double>(tally[0]);
   for (int l = 1; l <= kLetterCount; ++l) {
-    frequencies[l] = CheckedDivide(io, static_cast<double>(tally[l]), total);
+    frequencies[l] = CheckedDivide(check, static_cast<double>(tally[l]), total);
   }
 }
 

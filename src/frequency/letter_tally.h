@@ -8,7 +8,7 @@
 
 namespace slovar {
 
-struct Channels;
+class StepCheck;
 struct Dictionary;
 
 inline constexpr int kLetterCount = 32;
@@ -33,9 +33,9 @@ constexpr std::uint8_t LetterCode(int index) {
 }
 
 // Walks the dictionary and sets the whole tally: every character counts in [0], every letter in its own.
-void CountLetters(Channels& io, Dictionary& dictionary, LetterTally& tally);
+void CountLetters(StepCheck& check, Dictionary& dictionary, LetterTally& tally);
 // F[l] = T[l] / T[0]; a total of 0 stops the program with error 200.
-void ComputeFrequencies(Channels& io, const LetterTally& tally, FrequencyTable& frequencies);
+void ComputeFrequencies(StepCheck& check, const LetterTally& tally, FrequencyTable& frequencies);
 // Stable insertion sort, largest frequency first, the order written over the counts.
 void OrderByFrequency(LetterTally& tally, FrequencyTable& frequencies);
 

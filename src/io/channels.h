@@ -1,5 +1,6 @@
-// What every checked step touches: the pending error and the three text channels over the console and
-// the printer device. The program state holds one; each layer is handed this and nothing more of it.
+// What every checked step of the game touches: the pending error and the three text channels over the
+// console and the printer device. The program state holds one; each layer is handed this and nothing more
+// of it, and the store only its checks.
 #pragma once
 
 #include <array>
@@ -9,12 +10,13 @@
 #include "src/io/printer_channel.h"
 #include "src/io/printer_first_console.h"
 #include "src/io/screen.h"
+#include "src/io/step_check.h"
 #include "src/io/text_input.h"
 #include "src/platform/platform.h"
 
 namespace slovar {
 
-struct Channels {
+struct Channels final : StepCheck {
   Channels(Console& console, PrinterDevice& printer_device)
       : console(console),
         printer(printer_device, pending_io_error),
@@ -22,10 +24,11 @@ struct Channels {
         screen(printer_first, pending_io_error),
         keyboard_source(printer_first, pending_io_error),
         keyboard(keyboard_source, keyboard_buffer, pending_io_error) {}
-  Channels(const Channels&) = delete;
-  Channels& operator=(const Channels&) = delete;
 
-  IoError pending_io_error = 0;
+  // The store's checks, as every other of the game's (checked_io.cpp): what the step wrote is shown and
+  // printed, and a failure stops the program.
+  void Check(const std::source_location& where) override;
+  [[noreturn]] void Stop(IoError number, const std::source_location& where) override;
 
   // For the break key, which a wait on any channel or file may meet.
   Console& console;

@@ -30,9 +30,10 @@ void FinishStep(Channels& io, const std::source_location& where) {
   if (io.pending_io_error != 0) StopWithError(io, io.pending_io_error, LocationOf(where));
 }
 
-double CheckedDivide(Channels& io, double dividend, double divisor, std::source_location where) {
-  if (divisor == 0.0) StopWithError(io, kErrorDivisionByZero, LocationOf(where));
-  return dividend / divisor;
+void Channels::Check(const std::source_location& where) { CheckedIo(*this, where); }
+
+void Channels::Stop(IoError number, const std::source_location& where) {
+  StopWithError(*this, number, LocationOf(where));
 }
 
 }  // namespace slovar

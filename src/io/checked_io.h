@@ -23,8 +23,4 @@ inline void CheckedIo(Channels& io, std::source_location where = std::source_loc
   }
 }
 
-// Real division; a zero divisor stops the program with error 200 at this site.
-double CheckedDivide(Channels& io, double dividend, double divisor,
-                     std::source_location where = std::source_location::current());
-
 }  // namespace slovar

@@ -42,6 +42,7 @@ bool HasCheckSites(const std::filesystem::path& path) {
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   return path.filename().string().find("_test.") == std::string::npos &&
          (text.find("CheckedIo(io") != std::string::npos || text.find("CheckedDivide(io") != std::string::npos ||
+          text.find("CheckedIo(check") != std::string::npos || text.find("CheckedDivide(check") != std::string::npos ||
           text.find("LocationOf(std::source_location::current())") != std::string::npos);
 }
 
