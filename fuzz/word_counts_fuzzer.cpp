@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case Mode::kReadFails:
       files.Put(slovar::kWordCountFileName, text);
-      files.file(slovar::kWordCountFileName).read_error = read_error;
+      files.faults(slovar::kWordCountFileName).read_error = read_error;
       expected.entries[1] = 0;  // the first read fails and yields 0
       expected.stop = read_error;
       break;

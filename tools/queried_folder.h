@@ -2,7 +2,7 @@
 // walked exactly as the game loads and walks them, but every file opened read-only, so that a dictionary
 // the user may not write answers too. A failed check of that code throws a QueryError naming the file; no
 // console or printer is there. The words of a word list are walked the same way, as the files that build
-// would write, kept in memory.
+// would write, held in memory.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/io/step_check.h"
-#include "src/platform/memory/memory_platform.h"
+#include "src/platform/held_files.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/files.h"
 #include "tools/dictionary_words.h"
@@ -90,7 +90,7 @@ class QueriedFolder {
 
   std::filesystem::path dir_;
   FolderFiles folder_files_;
-  MemoryFileSystem list_files_;
+  HeldFiles list_files_;
   FileSystem& files_;
   FolderCheck check_{*this};
   Dictionary dictionary_{files_, check_.pending_io_error};

@@ -121,7 +121,7 @@ TEST(RecordFile, ReopeningAFileWithinAWalkReadsItAgain) {
     store.Close(4);
   };
   ASSERT_FALSE(StopOf(read_file));
-  files.file(FileNameOf(4)).bytes = Record(kThree) + Record(kOne);
+  files.bytes(FileNameOf(4)) = Record(kThree) + Record(kOne);
   ASSERT_FALSE(StopOf(read_file));
   EXPECT_EQ(words, (std::vector<std::string>{kOne, kTwo, kThree, kOne}));
 }

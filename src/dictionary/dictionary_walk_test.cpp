@@ -190,7 +190,7 @@ TEST(DictionaryWalk, MissingFileStopsTheWalkWhenItsTurnComes) {
 TEST(DictionaryWalk, ReadErrorOfTheSystemIsPassedOn) {
   Store store;
   store.memory.files.Put(FileNameOf(8), Record(kOne));
-  store.memory.files.file(FileNameOf(8)).read_error = 161;
+  store.memory.files.faults(FileNameOf(8)).read_error = 161;
   store.dictionary.word_counts[8] = 1;
   EXPECT_EQ(store.Walk(), 161);
   EXPECT_EQ(store.task.events, (std::vector<std::string>{"begin 4", "end 4", "begin 5", "end 5", "begin 6", "end 6",
@@ -249,10 +249,10 @@ TEST(DictionaryWalk, EveryWalkReadsTheFilesAgain) {
       ASSERT_EQ(store.Walk(), 0);
 
       // New words in place of the old ones, the sizes unchanged.
-      std::string& bytes = files.file(FileNameOf(4)).bytes;
+      std::string& bytes = files.bytes(FileNameOf(4));
       bytes.replace(0, kRecordSize, Record(kOne));
       bytes.replace(bytes.size() - kRecordSize, kRecordSize, Record(kTwo));
-      files.file(FileNameOf(5)).bytes.replace(0, kRecordSize, Record(kThree));
+      files.bytes(FileNameOf(5)).replace(0, kRecordSize, Record(kThree));
       store.task.events.clear();
       ASSERT_EQ(store.Walk(), 0);
 
@@ -315,8 +315,8 @@ TEST(DictionaryWalk, FaultsInsideAViewStopAtTheirOwnRecordAfterEveryRecordBefore
       Store store;
       store.memory.files.Put(FileNameOf(5), c.file);
       if (c.unreadable_from != none) {
-        store.memory.files.file(FileNameOf(5)).read_error = kErrorReadFault;
-        store.memory.files.file(FileNameOf(5)).unreadable_from = c.unreadable_from;
+        store.memory.files.faults(FileNameOf(5)).read_error = kErrorReadFault;
+        store.memory.files.faults(FileNameOf(5)).unreadable_from = c.unreadable_from;
       }
       store.memory.files.EndViewsEvery(window);
       store.dictionary.word_counts[5] = c.count;

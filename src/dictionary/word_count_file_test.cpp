@@ -152,7 +152,7 @@ TEST(LoadWordCounts, ReadFailureStopsWithItsNumber) {
   MemoryStore store;
   MemoryPlatform& memory = store.memory;
   memory.files.Put("slovar.nnn", "1\r\n");
-  memory.files.file("slovar.nnn").read_error = 161;
+  memory.files.faults("slovar.nnn").read_error = 161;
   try {
     LoadWordCounts(store.io, store.dictionary.word_count_file, store.dictionary.word_counts);
     FAIL() << "no stop";

@@ -303,7 +303,7 @@ TEST(WordListing, BreakKeyInAWaitEndsTheListingAndWhatWasPrintedStays) {
       game.io.printer.Open();
     }
     game.memory.printer.FailAfter(heading.size() + c.printer_room, kInterruptedByBreak);
-    if (c.broken_file != 0) game.memory.files.file(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;
+    if (c.broken_file != 0) game.memory.files.faults(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;
     const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(base)); });
     ASSERT_TRUE(stop.has_value()) << c.what;
     EXPECT_EQ(stop->status, kExitBreak) << c.what;

@@ -26,49 +26,41 @@ LineStatus MemoryConsole::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, 
 }
 
 IoError MemoryFileSystem::Open(const char* name, OpenMode mode, FileHandle& handle) {
-  const auto found = files_.find(name);
-  if (found == files_.end()) return kErrorFileNotFound;
-  if (mode == OpenMode::kReadWrite && !found->second.writable) return kErrorAccessDenied;
-  handle = next_handle_++;
-  open_[handle] = name;
-  log_.push_back(std::string("open ") + name);
-  return 0;
+  const auto found = faults_.find(name);
+  if (found != faults_.end() && mode == OpenMode::kReadWrite && !found->second.writable) return kErrorAccessDenied;
+  const IoError error = HeldFiles::Open(name, mode, handle);
+  if (error == 0) log_.push_back(std::string("open ") + name);
+  return error;
 }
 
 IoError MemoryFileSystem::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into,
                                  std::size_t& got) {
-  const auto opened = open_.find(handle);
-  if (opened == open_.end()) return kErrorFileNotOpen;
-  ++read_calls_;
-  const MemoryFile& file = files_.at(opened->second);
   got = 0;
-  if (file.read_error != 0 && offset + into.size() > file.unreadable_from) return file.read_error;
-  if (offset < file.bytes.size()) {
-    got = std::min<std::size_t>(into.size(), file.bytes.size() - offset);
-    std::copy_n(file.bytes.begin() + static_cast<std::ptrdiff_t>(offset), got, into.begin());
-  }
-  return 0;
+  const std::string* name = NameOf(handle);
+  if (name == nullptr) return kErrorFileNotOpen;
+  ++read_calls_;
+  const FileFaults& faults = faults_.at(*name);
+  if (faults.read_error != 0 && offset + into.size() > faults.unreadable_from) return faults.read_error;
+  return HeldFiles::ReadAt(handle, offset, into, got);
 }
 
 IoError MemoryFileSystem::View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) {
   view = {};
-  const auto opened = open_.find(handle);
-  if (opened == open_.end()) return kErrorFileNotOpen;
+  const std::string* name = NameOf(handle);
+  if (name == nullptr) return kErrorFileNotOpen;
   ++read_calls_;
-  const MemoryFile& file = files_.at(opened->second);
-  std::uint64_t end = std::min<std::uint64_t>(offset + size, file.bytes.size());
-  if (file.read_error != 0) end = std::min(end, file.unreadable_from);
+  const FileFaults& faults = faults_.at(*name);
+  std::uint64_t end = offset + size;
+  if (faults.read_error != 0) end = std::min(end, faults.unreadable_from);
   if (view_window_ != SIZE_MAX) end = std::min<std::uint64_t>(end, (offset / view_window_ + 1) * view_window_);
-  if (end > offset) view = {reinterpret_cast<const std::uint8_t*>(file.bytes.data()) + offset, end - offset};
-  return 0;
+  return HeldFiles::View(handle, offset, end > offset ? end - offset : 0, view);
 }
 
 IoError MemoryFileSystem::Close(FileHandle handle) {
-  const auto opened = open_.find(handle);
-  if (opened == open_.end()) return kErrorFileNotOpen;
-  log_.push_back("close " + opened->second);
-  open_.erase(opened);
-  return 0;
+  const std::string* name = NameOf(handle);
+  if (name == nullptr) return kErrorFileNotOpen;
+  log_.push_back("close " + *name);
+  return HeldFiles::Close(handle);
 }
 
 IoError MemoryPrinter::BeginPrintout() {

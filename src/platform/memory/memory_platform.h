@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/platform/held_files.h"
 #include "src/platform/platform.h"
 
 namespace slovar {
@@ -49,25 +50,29 @@ class MemoryConsole : public Console {
   bool type_ahead_discarded_ = false;
 };
 
-struct MemoryFile {
-  std::string bytes;
+// What a test makes a file refuse.
+struct FileFaults {
   bool writable = true;
   // A read that reaches the bytes from `unreadable_from` on fails with this, as a bad sector does.
   IoError read_error = 0;
   std::uint64_t unreadable_from = 0;
 };
 
-class MemoryFileSystem : public FileSystem {
+// The program's files held in memory, with the faults of a disk and a log of what was done to them.
+class MemoryFileSystem : public HeldFiles {
  public:
   void Put(const std::string& name, std::string bytes, bool writable = true) {
-    files_[name] = MemoryFile{std::move(bytes), writable, 0};
+    HeldFiles::Put(name, std::move(bytes));
+    faults_[name] = FileFaults{writable};
   }
-  void Remove(const std::string& name) { files_.erase(name); }
-  MemoryFile& file(const std::string& name) { return files_.at(name); }
+  void Remove(const std::string& name) {
+    HeldFiles::Remove(name);
+    faults_.erase(name);
+  }
+  FileFaults& faults(const std::string& name) { return faults_.at(name); }
 
   // Every open and close, in order, as "open slovar.4" and "close slovar.4".
   const std::vector<std::string>& log() const { return log_; }
-  std::size_t open_count() const { return open_.size(); }
   // Reads and views.
   std::size_t read_calls() const { return read_calls_; }
   // Views end at every multiple of this many bytes, as the windows of a mapping do.
@@ -79,10 +84,8 @@ class MemoryFileSystem : public FileSystem {
   IoError Close(FileHandle handle) override;
 
  private:
-  std::map<std::string, MemoryFile> files_;
-  std::map<FileHandle, std::string> open_;
+  std::map<std::string, FileFaults> faults_;
   std::vector<std::string> log_;
-  FileHandle next_handle_ = 3;
   std::size_t read_calls_ = 0;
   std::size_t view_window_ = SIZE_MAX;
 };
