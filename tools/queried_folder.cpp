@@ -1,5 +1,6 @@
 #include "tools/queried_folder.h"
 
+#include "tools/translation.h"
 #include "tools/word_count_index.h"
 #include "tools/word_record.h"
 
@@ -10,21 +11,21 @@ namespace {
 std::string Reason(IoError error) {
   switch (error) {
     case kErrorFileNotFound:
-      return "no such file";
+      return Translated("no such file");
     case kErrorTooManyOpenFiles:
-      return "too many open files";
+      return Translated("too many open files");
     case kErrorAccessDenied:
-      return "access denied";
+      return Translated("access denied");
     case kErrorRecordCutShort:
-      return "shorter than its count in slovar.nnn";
+      return Translated("shorter than its count in slovar.nnn");
     case kErrorInvalidNumber:
-      return "a count that is not a whole number";
+      return Translated("a count that is not a whole number");
     case kErrorSeek:
-      return "cannot be positioned (is it a pipe?)";
+      return Translated("cannot be positioned (is it a pipe?)");
     case kErrorReadFault:
-      return "read fault";
+      return Translated("read fault");
     default:
-      return "failure " + std::to_string(error) + " of the system";
+      return Filled(Translated("failure %s of the system"), {std::to_string(error)});
   }
 }
 
@@ -56,8 +57,8 @@ QueriedFolder::QueriedFolder(const DictionaryWords& words) : folder_files_(""), 
 
 std::string QueriedFolder::Describe(IoError error) const {
   if (error == kErrorDivisionByZero)
-    return (dir_.empty() ? std::string("the word list") : dir_.string()) +
-           ": the dictionary holds no letters, or its counts add up to 0";
+    return Filled(Translated("%s: the dictionary holds no letters, or its counts add up to 0"),
+                  {dir_.empty() ? std::string(Translated("the word list")) : dir_.string()});
   return folder_files_.last_file().string() + ": " + Reason(error);
 }
 

@@ -162,24 +162,42 @@ class QueriesTest(ProgramTestCase):
 
     def test_a_dictionary_that_cannot_be_read_names_its_file(self):
         # The words of the files before the one that fails are out, as the game prints them before it stops;
-        # the letter table comes only at the end.
+        # the letter table comes only at the end. The reason is in the user's language.
         both = "сорт\nтросов\n".encode()
         cases = (
-            ("no dictionary", {"missing": ["slovar.nnn"]}, "slovar.nnn: no such file", b""),
-            ("a record file missing", {"missing": ["slovar.13"]}, "slovar.13: no such file", both),
-            ("a file shorter than its count", {"counts": {6: 3}}, "slovar.6: shorter than its count in slovar.nnn",
+            ("no dictionary", {"missing": ["slovar.nnn"]}, "slovar.nnn", "no such file", "нет такого файла", b""),
+            ("a record file missing", {"missing": ["slovar.13"]}, "slovar.13", "no such file", "нет такого файла",
              both),
-            ("an index that is not a number", {"extra": {"slovar.nnn": b"4\r\nfour\r\n"}},
-             "slovar.nnn: a count that is not a whole number", b""),
+            ("a file shorter than its count", {"counts": {6: 3}}, "slovar.6", "shorter than its count in slovar.nnn",
+             "короче, чем указано для него в slovar.nnn", both),
+            ("an index that is not a number", {"extra": {"slovar.nnn": b"4\r\nfour\r\n"}}, "slovar.nnn",
+             "a count that is not a whole number", "число записей не является целым числом", b""),
         )
-        for name, options, reason, words_out in cases:
+        russian = harness.locale_environment("ru_RU.UTF-8")
+        for name, options, file, english_reason, russian_reason, words_out in cases:
             with self.subTest(name), self.case():
                 harness.write_dictionary(self.directory, {4: ["сорт"], 6: ["тросов"]}, **options)
                 for args, out in ((["words", "сортовор"], words_out), (["letters"], b"")):
-                    failed = run(*args, "-d", self.directory)
-                    self.assertEqual(failed.returncode, 1, args)
-                    self.assertEqual(failed.stdout, out, args)
-                    self.assertEqual(failed.stderr.decode(), "slovar-dict: %s\n" % self.path(reason), args)
+                    for env, reason in ((None, english_reason), (russian, russian_reason)):
+                        failed = run(*args, "-d", self.directory, env=env)
+                        self.assertEqual(failed.returncode, 1, args)
+                        self.assertEqual(failed.stdout, out, args)
+                        self.assertEqual(failed.stderr.decode(), "slovar-dict: %s: %s\n" % (self.path(file), reason),
+                                         args)
+
+    def test_an_empty_word_list_says_so_in_the_users_language(self):
+        # No letters to divide by: the list is named, in the user's language too.
+        empty = self.path("empty.txt")
+        with open(empty, "wb"):
+            pass
+        for env, said in ((None, "the word list: the dictionary holds no letters, or its counts add up to 0"),
+                          (harness.locale_environment("ru_RU.UTF-8"),
+                           "список слов: в словаре нет ни одной буквы или сумма его чисел записей равна 0")):
+            with self.subTest(said):
+                failed = run("letters", "-f", empty, env=env)
+                self.assertEqual(failed.returncode, 1)
+                self.assertEqual(failed.stdout, b"")
+                self.assertEqual(failed.stderr.decode(), "slovar-dict: %s\n" % said)
 
     def test_a_wrong_command_line_is_refused(self):
         for args in (["words"], ["words", "--min-length", "x", "а"], ["words", "--bogus", "а"],
