@@ -32,6 +32,10 @@ void UseTheUsersLanguage() {
 
 const char* Translated(const char* message) { return gettext(message); }
 
+const char* TranslatedPlural(const char* singular, const char* plural, unsigned long count) {
+  return ngettext(singular, plural, count);
+}
+
 std::string Filled(std::string_view format, std::initializer_list<std::string_view> values) {
   std::string text;
   const std::string_view* value = values.begin();
