@@ -27,7 +27,7 @@ SHORT_USAGE = (b"Usage: slovar-dict words [SOURCE] [OPTION...] WORD...\n"
                b"       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...\n"
                b"       slovar-dict letters [SOURCE] [--tsv]\n"
                b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]\n"
-               b"                         [FILE...]\n"
+               b"                         [--quiet] [FILE...]\n"
                b"       slovar-dict check [DIR]\n"
                b"       slovar-dict dump [DIR]\n"
                b"       slovar-dict printout [--follow] FILE\n")
