@@ -2,8 +2,8 @@
 
 #include <array>
 #include <new>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/dictionary_words.h"
 #include "tools/dictionary_writer.h"
@@ -48,9 +48,9 @@ class WordListReading {
       ReadLines(lines, name);
     } catch (const std::bad_alloc&) {
       const std::size_t kept = summary_.LinesOf(LineKind::kWord);
-      throw std::runtime_error(Filled(TranslatedPlural("%s:%s: out of memory with %s word kept",
-                                                       "%s:%s: out of memory with %s words kept", kept),
-                                      {name, std::to_string(lines.line_number()), std::to_string(kept)}));
+      throw std::runtime_error(Filled(
+          TranslatedPlural("%s:%s: out of memory with %s word kept", "%s:%s: out of memory with %s words kept", kept),
+          {name, std::to_string(lines.line_number()), std::to_string(kept)}));
     }
   }
 

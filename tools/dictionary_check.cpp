@@ -49,10 +49,10 @@ void CheckSize(const fs::path& file, std::uintmax_t size, const std::optional<Wo
                                        {name, bytes, std::to_string(kRecordSize)}));
     }
   } else if (const std::uintmax_t expected = std::uintmax_t{(*counts)[n]} * kRecordSize; size != expected) {
-    report.problems.push_back(Filled(TranslatedPlural("%s: %s byte, expected %s for the count %s in %s",
-                                                      "%s: %s bytes, expected %s for the count %s in %s", size),
-                                     {name, bytes, std::to_string(expected), std::to_string((*counts)[n]),
-                                      kWordCountFileName}));
+    report.problems.push_back(
+        Filled(TranslatedPlural("%s: %s byte, expected %s for the count %s in %s",
+                                "%s: %s bytes, expected %s for the count %s in %s", size),
+               {name, bytes, std::to_string(expected), std::to_string((*counts)[n]), kWordCountFileName}));
   }
 }
 
@@ -137,11 +137,13 @@ bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostre
       return false;
     case FolderState::kIncomplete:
       if (report.build_running) {
-        say(Translated("the dictionary is incomplete while the build puts the new one in place; check again when "
+        say(
+            Translated("the dictionary is incomplete while the build puts the new one in place; check again when "
                        "it is done"));
         return false;
       }
-      say(Translated("the dictionary is incomplete, as an interrupted build leaves it; running build again repairs "
+      say(
+          Translated("the dictionary is incomplete, as an interrupted build leaves it; running build again repairs "
                      "it"));
       return false;
     case FolderState::kIndexed:

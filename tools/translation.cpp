@@ -30,6 +30,8 @@ void UseTheUsersLanguage() {
   textdomain(kDomain);
 }
 
+void TranslateIntoUtf8() { bind_textdomain_codeset(kDomain, "UTF-8"); }
+
 const char* Translated(const char* message) { return gettext(message); }
 
 const char* TranslatedPlural(const char* singular, const char* plural, unsigned long count) {

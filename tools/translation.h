@@ -12,6 +12,10 @@ namespace slovar::tool {
 // share/locale beside the executable's folder, or the build tree's locale folder beside the executable.
 void UseTheUsersLanguage();
 
+// The translations in UTF-8 whatever the locale's charset, for a program that converts its texts to the
+// terminal's charset itself (the challenge, through CP866).
+void TranslateIntoUtf8();
+
 // The translation of `message` in the locale's charset; `message` itself without one.
 const char* Translated(const char* message);
 

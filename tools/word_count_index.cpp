@@ -53,8 +53,8 @@ std::optional<IndexProblem> ParseWordCounts(std::string_view text, WordCounts& c
     const std::optional<std::uint32_t> count = ParseCount(number);
     if (!count) return IndexProblem{entry, Filled(Translated("not a count from 0 to %s"), {std::to_string(kMaxCount)})};
     if (*count != 0 && !NamesRecordFile(entry)) {
-      return IndexProblem{entry,
-                          Filled(Translated("count %s for no record file; this line holds 0"), {std::to_string(*count)})};
+      return IndexProblem{
+          entry, Filled(Translated("count %s for no record file; this line holds 0"), {std::to_string(*count)})};
     }
     counts[entry] = *count;
     text.remove_prefix(feed + 1);

@@ -26,7 +26,8 @@ void EncodeRecord(std::string_view word, RecordBytes record) {
 
 std::optional<std::string> RecordProblem(ConstRecordBytes record, std::uint8_t n) {
   const auto length = static_cast<std::uint8_t>(record[0]);
-  if (length != n) return Filled(Translated("length byte %s, expected %s"), {std::to_string(length), std::to_string(n)});
+  if (length != n)
+    return Filled(Translated("length byte %s, expected %s"), {std::to_string(length), std::to_string(n)});
   for (std::size_t at = 1; at <= length; ++at) {
     if (!IsLowerCaseLetter(static_cast<std::uint8_t>(record[at]))) {
       return Filled(Translated("byte %s is %s, not a lower-case Russian letter in CP866"),
