@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/catalogue_language.h"
+
 namespace slovar::challenge {
 namespace {
 
 ChallengeCommandLine Parsed(std::vector<std::string_view> args) {
-  return ParseChallengeCommandLine(args, TextsFor(false));
+  const testing::CatalogueLanguage english("en");
+  return ParseChallengeCommandLine(args, LocaleTexts());
 }
 
 TEST(ChallengeCommandLineTest, AWordADateAndTheStops) {

@@ -10,7 +10,7 @@ constexpr char kHintCommand[] = "?";
 constexpr char kGiveUpCommand[] = "!";
 
 Cp866 Board(const ChallengeGame& game, const Texts& texts, std::size_t width) {
-  const Cp866 found = FoundWords(game, texts, width);
+  const Cp866 found = FoundWords(game, width);
   return Heading(game, texts) + "\n" + found + (found.empty() ? "" : "\n") + Shown(texts.commands) + "\n\n";
 }
 

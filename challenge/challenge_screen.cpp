@@ -29,12 +29,12 @@ Cp866 Columns(const std::vector<Cp866>& items, std::size_t width) {
 
 // The words that `pick` gives an item for (the word as it is shown), grouped by length under their labels.
 template <typename Pick>
-Cp866 ByLength(const ChallengeGame& game, const Texts& texts, std::size_t width, Pick pick) {
+Cp866 ByLength(const ChallengeGame& game, std::size_t width, Pick pick) {
   std::map<std::size_t, std::vector<Cp866>> groups;
   for (std::size_t word = 0; word < game.words().size(); ++word)
     if (std::optional<Cp866> item = pick(word)) groups[game.words()[word].size()].push_back(*item);
   Cp866 text;
-  for (const auto& [length, items] : groups) text += Shown(LettersLabel(texts, length)) + "\n" + Columns(items, width);
+  for (const auto& [length, items] : groups) text += Shown(LettersLabel(length)) + "\n" + Columns(items, width);
   return text;
 }
 
@@ -59,8 +59,8 @@ Cp866 StatusLine(const ChallengeGame& game, const Texts& texts) {
          "\n";
 }
 
-Cp866 FoundWords(const ChallengeGame& game, const Texts& texts, std::size_t width) {
-  return ByLength(game, texts, width, [&](std::size_t word) {
+Cp866 FoundWords(const ChallengeGame& game, std::size_t width) {
+  return ByLength(game, width, [&](std::size_t word) {
     return game.found(word) ? std::optional(game.words()[word]) : std::nullopt;
   });
 }
@@ -91,15 +91,15 @@ Cp866 Hint(const ChallengeGame& game, const Texts& texts) {
               [](char a, char b) { return Folded(std::string(1, a)) < Folded(std::string(1, b)); });
     Cp866 spaced;
     for (const char c : letters) spaced += (spaced.empty() ? "" : " ") + Cp866(1, c);
-    text += Shown(Filled(texts.hint_line, {LettersLabel(texts, length), std::to_string(letters.size()),
-                                           Utf8Charset().EncodeText(spaced)})) +
+    text += Shown(Filled(texts.hint_line,
+                         {LettersLabel(length), std::to_string(letters.size()), Utf8Charset().EncodeText(spaced)})) +
             "\n";
   }
   return text;
 }
 
 Cp866 EveryWord(const ChallengeGame& game, const Texts& texts, std::size_t width) {
-  return Shown(texts.every_word_heading) + "\n" + ByLength(game, texts, width, [&](std::size_t word) {
+  return Shown(texts.every_word_heading) + "\n" + ByLength(game, width, [&](std::size_t word) {
            return std::optional((game.found(word) ? "+" : " ") + game.words()[word]);
          });
 }

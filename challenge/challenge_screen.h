@@ -20,7 +20,7 @@ Cp866 Heading(const ChallengeGame& game, const Texts& texts);
 Cp866 StatusLine(const ChallengeGame& game, const Texts& texts);
 
 // The words found, grouped by length, each group under its length, in columns that fit `width`.
-Cp866 FoundWords(const ChallengeGame& game, const Texts& texts, std::size_t width);
+Cp866 FoundWords(const ChallengeGame& game, std::size_t width);
 
 // The one line that answers a typed word.
 Cp866 AnswerLine(const ChallengeGame& game, const Outcome& outcome, const Texts& texts);

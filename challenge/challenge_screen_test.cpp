@@ -5,9 +5,20 @@
 #include <sstream>
 
 #include "challenge/charset_text.h"
+#include "tests/support/catalogue_language.h"
 
 namespace slovar::challenge {
 namespace {
+
+// The texts in Russian or in English, as the catalogue has them.
+Texts RussianTexts() {
+  const testing::CatalogueLanguage russian("ru");
+  return LocaleTexts();
+}
+Texts EnglishTexts() {
+  const testing::CatalogueLanguage english("en");
+  return LocaleTexts();
+}
 
 Cp866 C(const char* utf8) { return ToCp866(utf8, Utf8Charset()); }
 std::string U(const Cp866& cp866) { return Utf8Charset().EncodeText(cp866); }
@@ -20,25 +31,27 @@ ChallengeGame Game() {
 TEST(ChallengeScreenTest, HeadingSpacesTheCapitalsAndGivesTheScore) {
   ChallengeGame game = Game();
   game.Try(C("перо"));
-  EXPECT_EQ(U(Heading(game, TextsFor(true))), "П Е Р Е В О Р О Т\nнайдено 1 из 8   очки 1 из 39   Новичок\n");
-  EXPECT_EQ(U(StatusLine(game, TextsFor(false))), "found 1 of 8   points 1 of 39   Novice\n");
+  EXPECT_EQ(U(Heading(game, RussianTexts())), "П Е Р Е В О Р О Т\nнайдено 1 из 8   очки 1 из 39   Новичок\n");
+  EXPECT_EQ(U(StatusLine(game, EnglishTexts())), "found 1 of 8   points 1 of 39   Novice\n");
 }
 
 TEST(ChallengeScreenTest, FoundWordsByLengthInColumnsThatFitTheWidth) {
   ChallengeGame game = Game();
+  const testing::CatalogueLanguage english("en");
   for (const char* word : {"вето", "пере", "перо", "терр", "ворот"}) game.Try(C(word));
   // Words of 4 letters and two blanks: 6 columns each; 13 columns hold two of them.
-  EXPECT_EQ(U(FoundWords(game, TextsFor(false), 13)), "4 letters\nвето  пере\nперо  терр\n5 letters\nворот\n");
-  EXPECT_EQ(U(FoundWords(game, TextsFor(false), 80)), "4 letters\nвето  пере  перо  терр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, 13)), "4 letters\nвето  пере\nперо  терр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, 80)), "4 letters\nвето  пере  перо  терр\n5 letters\nворот\n");
   // Narrower than a word: one a line.
-  EXPECT_EQ(U(FoundWords(game, TextsFor(false), 2)), "4 letters\nвето\nпере\nперо\nтерр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, 2)), "4 letters\nвето\nпере\nперо\nтерр\n5 letters\nворот\n");
 }
 
 TEST(ChallengeScreenTest, EveryWordMarksTheFoundOnes) {
   ChallengeGame game = Game();
   game.Try(C("потере"));
   game.Try(C("перо"));
-  EXPECT_EQ(U(EveryWord(game, TextsFor(false), 80)),
+  const testing::CatalogueLanguage english("en");
+  EXPECT_EQ(U(EveryWord(game, LocaleTexts(), 80)),
             "Every word (+ found):\n4 letters\n вето   пере  +перо   терр\n5 letters\n ворот   ротор\n"
             "6 letters\n+потере\n9 letters\n переворот\n");
 }
@@ -47,14 +60,15 @@ TEST(ChallengeScreenTest, TheHintCountsTheWordsLeftOfEachLengthWithTheirFirstLet
   ChallengeGame game = Game();
   game.Try(C("перо"));
   game.Try(C("потере"));
-  EXPECT_EQ(U(Hint(game, TextsFor(true))),
+  const testing::CatalogueLanguage russian("ru");
+  EXPECT_EQ(U(Hint(game, LocaleTexts())),
             "Осталось найти:\n4 буквы: 3, первые буквы: в п т\n5 букв: 2, первые буквы: в р\n"
             "9 букв: 1, первые буквы: п\n");
 }
 
 TEST(ChallengeScreenTest, AnAnswerIsOneLine) {
   ChallengeGame game = Game();
-  const Texts& texts = TextsFor(true);
+  const Texts texts = RussianTexts();
   EXPECT_EQ(U(AnswerLine(game, game.Try(C("переворот")), texts)), "+19\n");
   EXPECT_EQ(U(AnswerLine(game, game.Try(C("переворот")), texts)), "уже найдено\n");
   EXPECT_EQ(U(AnswerLine(game, game.Try(C("ревто")), texts)), "нет в словаре\n");

@@ -1,5 +1,6 @@
-// Every text of the challenge that a person reads, in Russian under a Russian locale and in English
-// otherwise, in one place. A text is UTF-8; %1, %2, ... stand for what Filled puts in.
+// Every text of the challenge that a person reads, in one place: the catalogue's translation in the
+// user's language (tools/translation.h, the domain of the launchers and the tool), English without
+// one. A text is UTF-8; %1, %2, ... stand for what Filled puts in.
 #pragma once
 
 #include <array>
@@ -23,9 +24,6 @@ struct Texts {
   const char* new_rank;  // %1 the rank
   const char* status;    // %1 found, %2 total words, %3 score, %4 maximum, %5 the rank
   const char* commands;
-  // "%1 letters" in each form of the plural (Russian has three), and which form a number takes.
-  std::array<const char*, 3> letters;
-  std::size_t (*plural_form)(std::size_t number);
   const char* hint_heading;
   const char* hint_line;  // %1 "N letters", %2 how many are left, %3 their first letters
   const char* every_word_heading;
@@ -44,15 +42,15 @@ struct Texts {
   const char* dictionary_error;    // %1 the reason
 };
 
-const Texts& TextsFor(bool russian);
-// The texts of the locale.
-const Texts& LocaleTexts();
+// The texts in the user's language, once UseTheUsersLanguage and TranslateIntoUtf8 (tools/translation.h)
+// have chosen it.
+Texts LocaleTexts();
 
 // `text` with %1, %2, ... replaced by the values in order.
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
-// "5 букв", "21 буква", "4 letters".
-std::string LettersLabel(const Texts& texts, std::size_t length);
+// "5 букв", "21 буква", "4 letters": the form of the plural the number takes in the user's language.
+std::string LettersLabel(std::size_t length);
 
 // The ranks with the share from which each is held, for the help: "Новичок 0%, Ученик 10%, ...".
 std::string RankThresholds(const Texts& texts);

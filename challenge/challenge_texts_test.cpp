@@ -1,44 +1,24 @@
 #include "challenge/challenge_texts.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
+#include <tuple>
+
+#include "tests/support/catalogue_language.h"
 
 namespace slovar::challenge {
 namespace {
 
-class LocaleVariables {
- public:
-  LocaleVariables(const char* all, const char* messages, const char* lang) {
-    Set("LC_ALL", all);
-    Set("LC_MESSAGES", messages);
-    Set("LANG", lang);
-  }
-  ~LocaleVariables() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
-  }
-
- private:
-  static void Set(const char* name, const char* value) {
-    if (value == nullptr)
-      unsetenv(name);
-    else
-      setenv(name, value, 1);
-  }
-};
-
-// The user's language as the tool has it (tools/user_language.h): the first locale variable that is set.
-TEST(ChallengeTextsTest, LocaleTextsAreRussianUnderARussianLocaleAndEnglishOtherwise) {
-  struct Case {
-    const char *all, *messages, *lang;
-    bool russian;
-  };
-  for (const Case& c : {Case{"ru_RU.UTF-8", nullptr, nullptr, true}, Case{"C.UTF-8", "ru_RU.UTF-8", "ru_RU", false},
-                        Case{nullptr, "ru_UA.KOI8-U", "en_US.UTF-8", true}, Case{nullptr, nullptr, nullptr, false}}) {
-    LocaleVariables variables(c.all, c.messages, c.lang);
-    EXPECT_EQ(std::string(LocaleTexts().prompt), c.russian ? "слово> " : std::string(TextsFor(false).prompt))
-        << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
+// The catalogue's texts, Russian for "ru" and the messages themselves, English, for a language without a
+// translation.
+TEST(ChallengeTextsTest, LocaleTextsAreTheCataloguesInTheUsersLanguage) {
+  for (const auto& [language, prompt, rank] :
+       {std::tuple{"ru", "слово> ", "Гений"}, std::tuple{"en", "word> ", "Genius"}}) {
+    const testing::CatalogueLanguage chosen(language);
+    const Texts texts = LocaleTexts();
+    EXPECT_STREQ(texts.prompt, prompt) << language;
+    EXPECT_STREQ(texts.ranks[kRanks - 1], rank) << language;
   }
 }
 
@@ -47,19 +27,26 @@ TEST(ChallengeTextsTest, FilledPutsTheValuesInOrderAndLeavesOtherPercentSigns) {
 }
 
 TEST(ChallengeTextsTest, TheRussianFormOfALengthGoesByItsLastDigits) {
-  const Texts& russian = TextsFor(true);
-  EXPECT_EQ(LettersLabel(russian, 4), "4 буквы");
-  EXPECT_EQ(LettersLabel(russian, 5), "5 букв");
-  EXPECT_EQ(LettersLabel(russian, 11), "11 букв");
-  EXPECT_EQ(LettersLabel(russian, 14), "14 букв");
-  EXPECT_EQ(LettersLabel(russian, 21), "21 буква");
-  EXPECT_EQ(LettersLabel(TextsFor(false), 21), "21 letters");
-  EXPECT_EQ(LettersLabel(TextsFor(false), 1), "1 letter");
+  {
+    const testing::CatalogueLanguage russian("ru");
+    EXPECT_EQ(LettersLabel(4), "4 буквы");
+    EXPECT_EQ(LettersLabel(5), "5 букв");
+    EXPECT_EQ(LettersLabel(11), "11 букв");
+    EXPECT_EQ(LettersLabel(14), "14 букв");
+    EXPECT_EQ(LettersLabel(21), "21 буква");
+  }
+  const testing::CatalogueLanguage english("en");
+  EXPECT_EQ(LettersLabel(21), "21 letters");
+  EXPECT_EQ(LettersLabel(1), "1 letter");
 }
 
 TEST(ChallengeTextsTest, TheThresholdsOfTheHelpAreThoseOfTheRanks) {
-  EXPECT_EQ(RankThresholds(TextsFor(true)), "Новичок 0%, Ученик 10%, Любитель 25%, Знаток 40%, Мастер 60%, Гений 80%");
-  EXPECT_EQ(RankThresholds(TextsFor(false)),
+  {
+    const testing::CatalogueLanguage russian("ru");
+    EXPECT_EQ(RankThresholds(LocaleTexts()), "Новичок 0%, Ученик 10%, Любитель 25%, Знаток 40%, Мастер 60%, Гений 80%");
+  }
+  const testing::CatalogueLanguage english("en");
+  EXPECT_EQ(RankThresholds(LocaleTexts()),
             "Novice 0%, Apprentice 10%, Amateur 25%, Expert 40%, Master 60%, Genius 80%");
 }
 

@@ -1,6 +1,5 @@
 // slovar-challenge: "words from a word" over the dictionary of the current folder, the player finding the
 // words, with points, ranks and a word of the day; the progress kept between games.
-#include <clocale>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "challenge/progress_file.h"
 #include "challenge/word_of_the_day.h"
 #include "challenge/words_to_find.h"
+#include "tools/translation.h"
 
 namespace {
 
@@ -79,8 +79,9 @@ int Play(const challenge::ChallengeCommandLine& line, challenge::PlayerTerminal&
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
-  const challenge::Texts& texts = challenge::LocaleTexts();
+  slovar::tool::UseTheUsersLanguage();
+  slovar::tool::TranslateIntoUtf8();
+  const challenge::Texts texts = challenge::LocaleTexts();
   challenge::PlayerTerminal terminal;
   const challenge::ChallengeCommandLine line =
       challenge::ParseChallengeCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), texts);

@@ -23,7 +23,7 @@ capitalised_left_out() {
 # TOOL when FOLDER holds none or the hunspell dictionary is newer; the launcher NAME says so, and how
 # many capitalised words it left out. Ends the launcher with 1 when it cannot be built.
 build_full_dictionary() {
-  local name="$1" folder="$2" tool="$3" words summary messages
+  local name="$1" folder="$2" tool="$3" words summary
   if holds_the_full_dictionary "$folder" && [[ ! "$hunspell_dic" -nt "$folder/$full_build_summary" &&
     ! "$hunspell_aff" -nt "$folder/$full_build_summary" ]]; then
     return 0
@@ -43,9 +43,9 @@ build_full_dictionary() {
     printf '%s: %s\n' "$name" "$(eval_gettext 'unmunch could not expand $hunspell_dic')" >&2
     exit 1
   fi
-  # The lines the tool skips are many and expected: its words are shown only when it fails.
-  if ! messages="$("$tool" build --skip-capitalised -o "$folder" -- "$words" 2>&1 >"$summary")"; then
-    printf '%s\n' "$messages" >&2
+  # The lines the tool skips are many and expected, so it does not warn of them; what else it says (an
+  # error, the wait for another build) reaches the player.
+  if ! "$tool" build --quiet --skip-capitalised -o "$folder" -- "$words" >"$summary"; then
     printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the full dictionary in $folder')" >&2
     exit 1
   fi

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "tools/translation.h"
+
 namespace slovar::tool {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr std::size_t kIconvFailed = static_cast<std::size_t>(-1);
 CharsetConverter::CharsetConverter(const std::string& to, const std::string& from)
     : descriptor_(iconv_open(to.c_str(), from.c_str())) {
   if (descriptor_ == kNoDescriptor) {
-    throw std::invalid_argument("iconv cannot convert from charset '" + from + "' to '" + to + "'");
+    throw std::invalid_argument(Filled(Translated("iconv cannot convert from charset '%s' to '%s'"), {from, to}));
   }
 }
 

@@ -79,7 +79,8 @@ BuildOptions ParseBuild(Args args) {
         } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
           options.charset = *charset;
         } else {
-          return Flag(args[at], "--skip-capitalised", options.skip_capitalised);
+          return Flag(args[at], "--skip-capitalised", options.skip_capitalised) ||
+                 Flag(args[at], "--quiet", options.quiet);
         }
         return true;
       },

@@ -43,7 +43,8 @@ std::string Outcome(const Args& args) {
       return "version";
     case Command::kBuild:
       return "build -o '" + line.build.output_dir.string() + "' charset " + line.build.charset + " " +
-             (line.build.skip_capitalised ? "skip-capitalised " : "") + Listed(line.build.inputs);
+             (line.build.skip_capitalised ? "skip-capitalised " : "") + (line.build.quiet ? "quiet " : "") +
+             Listed(line.build.inputs);
     case Command::kCheck:
     case Command::kDump:
       return std::string(line.command == Command::kCheck ? "check" : "dump") + " '" + line.dir.string() + "'";
@@ -105,6 +106,8 @@ TEST(CommandLineTest, TakesOddArgumentsAsTyped) {
       {{"build", "--skip-capitalised", "a", "--skip-capitalised"}, "build -o '.' charset UTF-8 skip-capitalised ['a']"},
       {{"build", "--", "--skip-capitalised"}, "build -o '.' charset UTF-8 ['--skip-capitalised']"},
       {{"build", "--skip-capitalised=yes"}, "refused: unknown option '--skip-capitalised=yes'"},
+      {{"build", "a", "--quiet", "--skip-capitalised"}, "build -o '.' charset UTF-8 skip-capitalised quiet ['a']"},
+      {{"words", "--quiet", "кот"}, "refused: unknown option '--quiet'"},
       {{"words", "--skip-capitalised", "кот"}, "refused: unknown option '--skip-capitalised'"},
       // A number is whole only to its end.
       {{"words", "--min-length", "3x", "кот"}, "refused: option '--min-length' needs a whole number, not '3x'"},

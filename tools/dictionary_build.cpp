@@ -2,13 +2,14 @@
 
 #include <array>
 #include <new>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/dictionary_words.h"
 #include "tools/dictionary_writer.h"
 #include "tools/line_reader.h"
 #include "tools/open_file.h"
+#include "tools/translation.h"
 
 namespace slovar::tool {
 namespace {
@@ -19,18 +20,20 @@ constexpr char kStandardInputName[] = "(standard input)";
 constexpr LineKind kSkipKinds[] = {LineKind::kNotCyrillic, LineKind::kHyphenated, LineKind::kInvalidInCharset,
                                    LineKind::kTooShort, LineKind::kTooLong};
 
-std::string SkipReason(LineKind kind, const std::string& charset) {
+// Why lines of a kind were skipped, in English, with a %s for the charset; the summary says it so, the
+// warnings translate it.
+const char* SkipReason(LineKind kind) {
   switch (kind) {
     case LineKind::kNotCyrillic:
-      return "not Cyrillic";
+      return Translatable("not Cyrillic");
     case LineKind::kHyphenated:
-      return "hyphenated";
+      return Translatable("hyphenated");
     case LineKind::kInvalidInCharset:
-      return "not valid " + charset;
+      return Translatable("not valid %s");
     case LineKind::kTooShort:
-      return "too short";
+      return Translatable("too short");
     default:  // kTooLong; words, empty lines and capitalised words are never warned of
-      return "too long";
+      return Translatable("too long");
   }
 }
 
@@ -44,8 +47,10 @@ class WordListReading {
     try {
       ReadLines(lines, name);
     } catch (const std::bad_alloc&) {
-      throw std::runtime_error(name + ":" + std::to_string(lines.line_number()) + ": out of memory with " +
-                               std::to_string(summary_.LinesOf(LineKind::kWord)) + " words kept");
+      const std::size_t kept = summary_.LinesOf(LineKind::kWord);
+      throw std::runtime_error(Filled(
+          TranslatedPlural("%s:%s: out of memory with %s word kept", "%s:%s: out of memory with %s words kept", kept),
+          {name, std::to_string(lines.line_number()), std::to_string(kept)}));
     }
   }
 
@@ -58,19 +63,22 @@ class WordListReading {
       skipped += lines;
       if (lines == 0) continue;
       const std::vector<std::string>& examples = examples_[static_cast<int>(kind)];
-      std::string warning = "skipped " + std::to_string(lines) + (lines == 1 ? " line, " : " lines, ") +
-                            SkipReason(kind, charset_) + ": ";
-      for (std::size_t k = 0; k < examples.size(); ++k) warning += (k == 0 ? "" : ", ") + examples[k];
-      if (lines > examples.size()) warning += " and " + std::to_string(lines - examples.size()) + " more";
-      warn_(warning);
+      std::string shown;
+      for (std::size_t k = 0; k < examples.size(); ++k) shown += (k == 0 ? "" : ", ") + examples[k];
+      if (lines > examples.size()) {
+        shown += Filled(Translated(" and %s more"), {std::to_string(lines - examples.size())});
+      }
+      warn_(Filled(TranslatedPlural("skipped %s line, %s: %s", "skipped %s lines, %s: %s", lines),
+                   {std::to_string(lines), Filled(Translated(SkipReason(kind)), {charset_}), shown}));
     }
     // A list in another charset looks like a list of broken lines.
     const std::size_t invalid = summary_.LinesOf(LineKind::kInvalidInCharset);
     const std::size_t not_empty =
         summary_.LinesOf(LineKind::kWord) + summary_.LinesOf(LineKind::kCapitalised) + skipped;
     if (2 * invalid > not_empty) {
-      warn_("most lines (" + std::to_string(invalid) + " of " + std::to_string(not_empty) + ") are not valid " +
-            charset_ + "; name the charset of the word lists with --from-charset, such as KOI8-R or CP1251");
+      warn_(Filled(Translated("most lines (%s of %s) are not valid %s; name the charset of the word lists with "
+                              "--from-charset, such as KOI8-R or CP1251"),
+                   {std::to_string(invalid), std::to_string(not_empty), charset_}));
     }
   }
 
@@ -127,8 +135,8 @@ BuildSummary BuildDictionary(const BuildOptions& options, std::FILE* standard_in
   WordLists lists = ReadWordLists(options.charset, options.skip_capitalised, options.inputs, standard_input, warn);
   BuildSummary& summary = lists.summary;
   if (summary.words == 0) {
-    throw std::runtime_error("no word of " + std::to_string(kFirstLengthIndex) + " to " +
-                             std::to_string(kLastLengthIndex) + " Russian letters in the input; nothing written");
+    throw std::runtime_error(Filled(Translated("no word of %s to %s Russian letters in the input; nothing written"),
+                                    {std::to_string(kFirstLengthIndex), std::to_string(kLastLengthIndex)}));
   }
   WriteDictionary(lists.words, options.output_dir, on_wait);
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
@@ -147,7 +155,7 @@ void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options,
   out << "skipped " << skipped << " lines:";
   const char* separator = " ";
   for (LineKind kind : kSkipKinds) {
-    out << separator << summary.LinesOf(kind) << ' ' << SkipReason(kind, options.charset);
+    out << separator << summary.LinesOf(kind) << ' ' << Filled(SkipReason(kind), {options.charset});
     separator = ", ";
   }
   out << '\n';

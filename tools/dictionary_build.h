@@ -23,6 +23,7 @@ struct BuildOptions {
   std::filesystem::path output_dir = ".";
   std::string charset = "UTF-8";
   bool skip_capitalised = false;  // leave out the words that begin with a capital: names, abbreviations
+  bool quiet = false;             // no warnings of the skipped lines; errors and the wait are still said
   std::vector<std::string> inputs;  // kStandardInput stands for standard input, as does no input at all
 };
 

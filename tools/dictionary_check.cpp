@@ -8,6 +8,7 @@
 #include "tools/build_lock.h"
 #include "tools/dictionary_file_names.h"
 #include "tools/dictionary_reader.h"
+#include "tools/translation.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,9 @@ void CheckRecords(const fs::path& file, std::uint8_t n, RecordFileReader& reader
     }
   }
   if (bad_records > kRecordProblemsShown) {
-    report.problems.push_back(file.string() + ": " + std::to_string(bad_records - kRecordProblemsShown) +
-                              " more bad records");
+    const std::size_t more = bad_records - kRecordProblemsShown;
+    report.problems.push_back(Filled(TranslatedPlural("%s: %s more bad record", "%s: %s more bad records", more),
+                                     {file.string(), std::to_string(more)}));
   }
   report.records += record_number;
 }
@@ -38,13 +40,19 @@ void CheckRecords(const fs::path& file, std::uint8_t n, RecordFileReader& reader
 // Without usable counts the size can only be checked for whole records.
 void CheckSize(const fs::path& file, std::uintmax_t size, const std::optional<WordCounts>& counts, std::uint8_t n,
                CheckReport& report) {
-  const std::string bytes = file.string() + ": " + std::to_string(size) + " bytes";
-  const std::string record_size = std::to_string(kRecordSize);
+  const std::string name = file.string();
+  const std::string bytes = std::to_string(size);
   if (!counts) {
-    if (size % kRecordSize != 0) report.problems.push_back(bytes + ", not whole records of " + record_size + " bytes");
+    if (size % kRecordSize != 0) {
+      report.problems.push_back(Filled(TranslatedPlural("%s: %s byte, not whole records of %s bytes",
+                                                        "%s: %s bytes, not whole records of %s bytes", size),
+                                       {name, bytes, std::to_string(kRecordSize)}));
+    }
   } else if (const std::uintmax_t expected = std::uintmax_t{(*counts)[n]} * kRecordSize; size != expected) {
-    report.problems.push_back(bytes + ", expected " + std::to_string(expected) + " for the count " +
-                              std::to_string((*counts)[n]) + " in " + kWordCountFileName);
+    report.problems.push_back(
+        Filled(TranslatedPlural("%s: %s byte, expected %s for the count %s in %s",
+                                "%s: %s bytes, expected %s for the count %s in %s", size),
+               {name, bytes, std::to_string(expected), std::to_string((*counts)[n]), kWordCountFileName}));
   }
 }
 
@@ -111,35 +119,42 @@ bool IsFine(const CheckReport& report) { return report.state == FolderState::kIn
 
 bool PrintCheckReport(const CheckReport& report, const fs::path& dir, std::ostream& out) {
   for (const std::string& problem : report.problems) out << problem << '\n';
-  const std::string folder = dir.string() + ": ";
+  const std::string folder = dir.string();
+  // Each line names the folder first.
+  const auto say = [&](const char* message, std::initializer_list<std::string_view> values = {}) {
+    out << folder << ": " << Filled(message, values) << '\n';
+  };
   if (report.build_running) {
-    out << folder << "a build is writing a new dictionary here now\n";
+    say(Translated("a build is writing a new dictionary here now"));
   } else if (!report.leftovers.empty()) {
-    out << folder << "left by an interrupted build: " << Listed(report.leftovers) << "; the next build removes them\n";
+    say(Translated("left by an interrupted build: %s; the next build removes them"), {Listed(report.leftovers)});
   }
   switch (report.state) {
     case FolderState::kNoFolder:
       return false;
     case FolderState::kNoDictionary:
-      out << folder << "no dictionary here (none of slovar.4 to slovar.21 and " << kWordCountFileName << ")\n";
+      say(Translated("no dictionary here (none of slovar.4 to slovar.21 and %s)"), {kWordCountFileName});
       return false;
     case FolderState::kIncomplete:
       if (report.build_running) {
-        out << folder << "the dictionary is incomplete while the build puts the new one in place; check again "
-            << "when it is done\n";
+        say(
+            Translated("the dictionary is incomplete while the build puts the new one in place; check again when "
+                       "it is done"));
         return false;
       }
-      out << folder << "the dictionary is incomplete, as an interrupted build leaves it; running build again "
-          << "repairs it\n";
+      say(
+          Translated("the dictionary is incomplete, as an interrupted build leaves it; running build again repairs "
+                     "it"));
       return false;
     case FolderState::kIndexed:
       break;
   }
   if (!IsFine(report)) {
-    out << folder << "the dictionary has problems\n";
+    say(Translated("the dictionary has problems"));
     return false;
   }
-  out << folder << "the dictionary is fine, " << report.records << " words\n";
+  say(TranslatedPlural("the dictionary is fine, %s word", "the dictionary is fine, %s words", report.records),
+      {std::to_string(report.records)});
   return true;
 }
 

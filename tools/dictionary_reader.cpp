@@ -7,6 +7,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "tools/file_error.h"
+#include "tools/translation.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +24,8 @@ std::string TextOf(const fs::path& file) {
   text.resize(std::fread(text.data(), 1, text.size(), stream.get()));
   if (std::ferror(stream.get())) ThrowFileError(file);
   if (text.size() > kMaxIndexSize) {
-    throw std::runtime_error(file.string() + ": longer than " + std::to_string(kMaxIndexSize) +
-                             " bytes, which no index is");
+    throw std::runtime_error(Filled(Translated("%s: longer than %s bytes, which no index is"),
+                                    {file.string(), std::to_string(kMaxIndexSize)}));
   }
   return text;
 }
@@ -41,7 +42,7 @@ WordCounts ReadWordCounts(const fs::path& dir) {
 }
 
 std::string RecordPlace(const fs::path& file, std::size_t record_number) {
-  return file.string() + ": record " + std::to_string(record_number);
+  return Filled(Translated("%s: record %s"), {file.string(), std::to_string(record_number)});
 }
 
 RecordFileReader::RecordFileReader(fs::path file)

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "src/frequency/frequency_report.h"
 #include "src/frequency/letter_tally.h"
 #include "src/io/number_format.h"
 #include "src/io/step_check.h"
 #include "tools/queried_folder.h"
+#include "tools/translation.h"
 
 namespace slovar::tool {
 namespace {
@@ -52,6 +55,12 @@ std::string Shown(std::uint8_t cp866, const posix::Charset& charset) {
   return {shown.begin(), shown.end()};
 }
 
+// The columns of a text in the locale's charset: one a character.
+std::size_t Columns(const std::string& text) {
+  const std::size_t characters = std::mbstowcs(nullptr, text.c_str(), 0);
+  return characters == static_cast<std::size_t>(-1) ? text.size() : characters;
+}
+
 std::string Letter(int index, const posix::Charset& charset) { return Shown(LetterCode(index), charset); }
 
 // A bar of `columns` at most, in half columns, as long against them as the share against the largest.
@@ -89,8 +98,17 @@ void WriteTable(const Figures& figures, int bar_columns, const posix::Charset& c
     }
     out << line << '\n';
   }
-  out << "words    " << figures.words << "\nletters  " << figures.ordered.tally[0] << "\naverage  "
-      << Text(FormatReal(figures.average, kAverageWidth, kAverageDecimals)) << '\n';
+  // The three figures in a column two blanks right of the longest label, in the user's language.
+  const std::array<std::pair<std::string, std::string>, 3> figure_lines{{
+      {Translated("words"), std::to_string(figures.words)},
+      {Translated("letters"), std::to_string(figures.ordered.tally[0])},
+      {Translated("average"), Text(FormatReal(figures.average, kAverageWidth, kAverageDecimals))},
+  }};
+  std::size_t label_columns = 0;
+  for (const auto& [label, figure] : figure_lines) label_columns = std::max(label_columns, Columns(label));
+  for (const auto& [label, figure] : figure_lines) {
+    out << label << std::string(label_columns + 2 - Columns(label), ' ') << figure << '\n';
+  }
 }
 
 }  // namespace

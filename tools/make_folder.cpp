@@ -7,13 +7,15 @@
 #include <string>
 #include <system_error>
 
+#include "tools/translation.h"
+
 namespace fs = std::filesystem;
 
 namespace slovar::tool {
 namespace {
 
 [[noreturn]] void Fail(const fs::path& dir, const std::string& reason) {
-  throw std::runtime_error("cannot create the folder " + dir.string() + ": " + reason);
+  throw std::runtime_error(Filled(Translated("cannot create the folder %s: %s"), {dir.string(), reason}));
 }
 
 std::string SystemReason(const fs::path& part, int error) {
@@ -24,7 +26,7 @@ std::string SystemReason(const fs::path& part, int error) {
 void MakeFolderPart(const fs::path& part, const fs::path& dir) {
   struct stat status;
   if (stat(part.c_str(), &status) == 0) {
-    if (!S_ISDIR(status.st_mode)) Fail(dir, part.string() + " is not a folder");
+    if (!S_ISDIR(status.st_mode)) Fail(dir, Filled(Translated("%s is not a folder"), {part.string()}));
     return;
   }
   if (errno != ENOENT) Fail(dir, SystemReason(part, errno));
@@ -32,8 +34,9 @@ void MakeFolderPart(const fs::path& part, const fs::path& dir) {
   if (lstat(part.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
     std::error_code unreadable;
     const fs::path target = fs::read_symlink(part, unreadable);
-    Fail(dir, part.string() + " is a symbolic link to " +
-                  (unreadable ? std::string("a file") : "'" + target.string() + "'") + ", which does not exist");
+    Fail(dir, unreadable ? Filled(Translated("%s is a symbolic link to a file, which does not exist"), {part.string()})
+                         : Filled(Translated("%s is a symbolic link to '%s', which does not exist"),
+                                  {part.string(), target.string()}));
   }
   if (mkdir(part.c_str(), 0777) == 0) return;
   const int error = errno;

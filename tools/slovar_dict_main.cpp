@@ -68,7 +68,8 @@ Commands:
       their counts and shares, then the number of words, of letters and the
       average length; a bar for each letter on a terminal. --tsv: lines of
       tab-separated fields, the shares with 11 decimals.
-  build [-o DIR] [--from-charset CHARSET] [--skip-capitalised] [FILE...]
+  build [-o DIR] [--from-charset CHARSET] [--skip-capitalised] [--quiet]
+        [FILE...]
       Build the dictionary in DIR (default: the current folder, created when
       missing) from word lists, one word a line; standard input when no FILE is
       given or FILE is -. Words are lower-cased; lines that are not 4 to 21
@@ -78,7 +79,8 @@ Commands:
       and abbreviations such as Петр and СССР, and counts them. CHARSET is the
       charset of the lists, UTF-8 by default; any that iconv knows and that
       ends lines with a line feed byte, such as KOI8-R or CP1251. The old
-      dictionary is replaced only once the new one is written whole.
+      dictionary is replaced only once the new one is written whole. --quiet:
+      no warnings of the skipped lines.
   check [DIR]
       Check the dictionary in DIR (default: the current folder): the counts in
       slovar.nnn, the size of each record file, and every record.
@@ -121,7 +123,7 @@ const char* ShortUsage() {
        slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
        slovar-dict letters [SOURCE] [--tsv]
        slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]
-                         [FILE...]
+                         [--quiet] [FILE...]
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
        slovar-dict printout [--follow] FILE
@@ -158,8 +160,10 @@ void PrintWarning(const std::string& warning) {
 }
 
 int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
+  const slovar::tool::Warn warn =
+      options.quiet ? slovar::tool::Warn([](const std::string&) {}) : slovar::tool::Warn(PrintWarning);
   const auto summary =
-      slovar::tool::BuildDictionary(options, stdin, PrintWarning, [&] { SayThatTheBuildWaits(options.output_dir); });
+      slovar::tool::BuildDictionary(options, stdin, warn, [&] { SayThatTheBuildWaits(options.output_dir); });
   slovar::tool::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }

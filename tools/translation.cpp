@@ -30,7 +30,13 @@ void UseTheUsersLanguage() {
   textdomain(kDomain);
 }
 
+void TranslateIntoUtf8() { bind_textdomain_codeset(kDomain, "UTF-8"); }
+
 const char* Translated(const char* message) { return gettext(message); }
+
+const char* TranslatedPlural(const char* singular, const char* plural, unsigned long count) {
+  return ngettext(singular, plural, count);
+}
 
 std::string Filled(std::string_view format, std::initializer_list<std::string_view> values) {
   std::string text;

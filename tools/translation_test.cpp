@@ -18,6 +18,9 @@ TEST(TranslationTest, FillsEachPlaceholderWithTheNextValueInOrder) {
 
 TEST(TranslationTest, GivesTheMessageItselfWithoutATranslation) {
   EXPECT_STREQ(Translated("no command given"), "no command given");
+  EXPECT_STREQ(TranslatedPlural("%s line", "%s lines", 1), "%s line");
+  EXPECT_STREQ(TranslatedPlural("%s line", "%s lines", 0), "%s lines");
+  EXPECT_STREQ(TranslatedPlural("%s line", "%s lines", 21), "%s lines");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "tools/translation.h"
+
 namespace slovar::tool {
 namespace {
 
@@ -43,20 +45,23 @@ std::optional<IndexProblem> ParseWordCounts(std::string_view text, WordCounts& c
   for (int entry = 1; entry <= kWordCountEntries; ++entry) {
     const std::size_t feed = text.find('\n');
     if (text.empty())
-      return IndexProblem{entry, "missing; the index has " + std::to_string(kWordCountEntries) + " lines"};
-    if (feed == std::string_view::npos) return IndexProblem{entry, "no line end"};
-    if (feed == 0 || text[feed - 1] != '\r') return IndexProblem{entry, "line ends in LF without CR"};
+      return IndexProblem{entry,
+                          Filled(Translated("missing; the index has %s lines"), {std::to_string(kWordCountEntries)})};
+    if (feed == std::string_view::npos) return IndexProblem{entry, Translated("no line end")};
+    if (feed == 0 || text[feed - 1] != '\r') return IndexProblem{entry, Translated("line ends in LF without CR")};
     const std::string_view number = WithoutBlanks(text.substr(0, feed - 1));
     const std::optional<std::uint32_t> count = ParseCount(number);
-    if (!count) return IndexProblem{entry, "not a count from 0 to " + std::to_string(kMaxCount)};
+    if (!count) return IndexProblem{entry, Filled(Translated("not a count from 0 to %s"), {std::to_string(kMaxCount)})};
     if (*count != 0 && !NamesRecordFile(entry)) {
-      return IndexProblem{entry, "count " + std::to_string(*count) + " for no record file; this line holds 0"};
+      return IndexProblem{
+          entry, Filled(Translated("count %s for no record file; this line holds 0"), {std::to_string(*count)})};
     }
     counts[entry] = *count;
     text.remove_prefix(feed + 1);
   }
   if (!text.empty()) {
-    return IndexProblem{kWordCountEntries + 1, "text after the " + std::to_string(kWordCountEntries) + " lines"};
+    return IndexProblem{kWordCountEntries + 1,
+                        Filled(Translated("text after the %s lines"), {std::to_string(kWordCountEntries)})};
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/cp866_alphabet.h"
+#include "tools/translation.h"
 
 namespace slovar::tool {
 namespace {
@@ -25,14 +26,18 @@ void EncodeRecord(std::string_view word, RecordBytes record) {
 
 std::optional<std::string> RecordProblem(ConstRecordBytes record, std::uint8_t n) {
   const auto length = static_cast<std::uint8_t>(record[0]);
-  if (length != n) return "length byte " + std::to_string(length) + ", expected " + std::to_string(n);
+  if (length != n)
+    return Filled(Translated("length byte %s, expected %s"), {std::to_string(length), std::to_string(n)});
   for (std::size_t at = 1; at <= length; ++at) {
     if (!IsLowerCaseLetter(static_cast<std::uint8_t>(record[at]))) {
-      return "byte " + std::to_string(at) + " is " + Hex(record[at]) + ", not a lower-case Russian letter in CP866";
+      return Filled(Translated("byte %s is %s, not a lower-case Russian letter in CP866"),
+                    {std::to_string(at), Hex(record[at])});
     }
   }
   for (std::size_t at = length + 1; at < kRecordSize; ++at) {
-    if (record[at] != '\0') return "byte " + std::to_string(at) + " after the word is " + Hex(record[at]) + ", not 0";
+    if (record[at] != '\0') {
+      return Filled(Translated("byte %s after the word is %s, not 0"), {std::to_string(at), Hex(record[at])});
+    }
   }
   return std::nullopt;
 }

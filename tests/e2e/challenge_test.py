@@ -94,6 +94,23 @@ class ChallengeTest(ProgramTestCase):
                                         "word> already found\nword> \nSaved: found 1 of 10   points 5 of 45   "
                                         "Apprentice\n"), output)
 
+    def test_the_language_is_the_one_the_dictionary_tool_speaks(self):
+        """One rule for both, gettext's: LANG names a Russian locale, which gives Russian where the locale
+        is installed and English where it is not (LOCPATH an empty folder)."""
+        not_installed = self.enterContext(harness.scratch_directory())
+        installed = harness.locale_environment(RUSSIAN).get("LOCPATH")
+        for name, locpath, challenge_usage, tool_usage in (
+                ("installed", installed, "Использование: slovar-challenge", "Запуск: slovar-dict"),
+                ("not installed", not_installed, "Usage: slovar-challenge", "Usage: slovar-dict")):
+            with self.subTest(name):
+                environment = harness.run_environment("C.UTF-8", self.environment(
+                    {"LC_ALL": None, "LANG": RUSSIAN, "LOCPATH": locpath}))
+                for program, usage in ((CHALLENGE, challenge_usage), (harness.dictionary_tool(), tool_usage)):
+                    helped = subprocess.run([program, "--help"], capture_output=True, env=environment,
+                                            timeout=harness.DEFAULT_TIMEOUT)
+                    self.assertEqual(helped.returncode, 0, helped.stderr)
+                    self.assertTrue(helped.stdout.decode().startswith(usage), helped.stdout.decode()[:200])
+
     def test_the_hint_and_giving_up(self):
         status, output, _ = self.piped("ворот\n?\n!\n")
         self.assertEqual(status, 0)

@@ -27,7 +27,7 @@ SHORT_USAGE = (b"Usage: slovar-dict words [SOURCE] [OPTION...] WORD...\n"
                b"       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...\n"
                b"       slovar-dict letters [SOURCE] [--tsv]\n"
                b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]\n"
-               b"                         [FILE...]\n"
+               b"                         [--quiet] [FILE...]\n"
                b"       slovar-dict check [DIR]\n"
                b"       slovar-dict dump [DIR]\n"
                b"       slovar-dict printout [--follow] FILE\n")
@@ -158,6 +158,50 @@ class CommandLineTest(ToolTest):
             said[locale] = built.stdout
         self.assertIn(b"left out 1 capitalised words (--skip-capitalised)\n", said["C.UTF-8"])
         self.assertEqual(said["ru_RU.UTF-8"], said["C.UTF-8"])
+
+    def test_what_the_tool_says_to_a_person_speaks_the_users_language(self):
+        """A table of representative messages: build's warnings with a count in each of the three Russian
+        plural forms (1, 3 and 5 lines), an error of a folder, check's report and the letter table."""
+        not_a_folder = self.write("file", b"")
+        clean_list = self.write("words.txt", "кошка\n".encode())
+        dictionary = self.path("dict")
+        self.assertExit(self.build("-o", dictionary, input="кошка\nжаба\n".encode()), 0)
+
+        def short_lines(count):
+            lines = self.write("short%d.txt" % count, "кот\n".encode() * count + "кошка\n".encode())
+            return (["build", "-o", self.path("built%d" % count), lines],
+                    ", ".join("%s:%d" % (lines, n) for n in range(1, min(count, 3) + 1)))
+
+        one, one_shown = short_lines(1)
+        three, three_shown = short_lines(3)
+        five, five_shown = short_lines(5)
+        cases = (
+            (one, "stderr", "slovar-dict: warning: skipped 1 line, too short: %s\n" % one_shown,
+             "slovar-dict: предупреждение: пропущена 1 строка, меньше 4 букв: %s\n" % one_shown),
+            (three, "stderr", "slovar-dict: warning: skipped 3 lines, too short: %s\n" % three_shown,
+             "slovar-dict: предупреждение: пропущены 3 строки, меньше 4 букв: %s\n" % three_shown),
+            (five, "stderr", "slovar-dict: warning: skipped 5 lines, too short: %s and 2 more\n" % five_shown,
+             "slovar-dict: предупреждение: пропущено 5 строк, меньше 4 букв: %s и ещё 2\n" % five_shown),
+            (["build", "-o", os.path.join(not_a_folder, "dict"), clean_list], "stderr",
+             "slovar-dict: cannot create the folder %s/dict: %s is not a folder\n" % (not_a_folder, not_a_folder),
+             "slovar-dict: не удаётся создать папку %s/dict: %s — не папка\n" % (not_a_folder, not_a_folder)),
+            (["check", dictionary], "stdout", "%s: the dictionary is fine, 2 words\n" % dictionary,
+             "%s: словарь в порядке, 2 слова\n" % dictionary),
+            (["check", self.folder], "stdout",
+             "%s: no dictionary here (none of slovar.4 to slovar.21 and slovar.nnn)\n" % self.folder,
+             "%s: здесь нет словаря (ни одного из файлов slovar.4 … slovar.21 и slovar.nnn)\n" % self.folder),
+            (["letters", "-d", dictionary], "stdout", "words    2\nletters  9\naverage  4.50\n",
+             "слов       2\nбукв       9\nв среднем  4.50\n"),
+        )
+        for args, channel, english, russian in cases:
+            for locale, message in (("C.UTF-8", english), ("ru_RU.UTF-8", russian)):
+                with self.subTest(args=args[:1], expected=message, locale=locale):
+                    done = subprocess.run([TOOL, *args], capture_output=True, env=harness.run_environment(locale),
+                                          timeout=60)
+                    said = getattr(done, channel).decode()
+                    if args[0] == "letters":
+                        said = "".join(said.splitlines(keepends=True)[32:])
+                    self.assertEqual(said, message)
 
     def test_unknown_option_exits_2_and_creates_nothing(self):
         for args in (["build", "--colour"], ["build", "-o", "new", "--colour", "words.txt"], ["check", "-x"]):

@@ -1,8 +1,10 @@
 """--full of the two launchers, ./play and the installed slovar-play, which share its code: the full
 dictionary from the hunspell dictionary without its capitalised words, built only when the folder does
-not hold it or the hunspell dictionary is newer, kept by later runs, and named after the game. A stand-in
-unmunch on the PATH gives a small list and notes each call."""
+not hold it or the hunspell dictionary is newer, kept by later runs, and named after the game; a build
+that waits for another says so on the screen. A stand-in unmunch on the PATH gives a small list and notes
+each call."""
 
+import fcntl
 import os
 import subprocess
 import unittest
@@ -12,6 +14,8 @@ import launchers
 from screens import MENU_PROMPT
 
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
+# What the tool says while another build holds the folder.
+WAITING = "slovar-dict: another build is writing the dictionary in %s; waiting for it to end (Ctrl-C stops waiting)"
 # Three capitalised entries, a hyphenated one and the words that stay.
 WORD_FORMS = "переворот\nПетр\nЕвропе\nСССР\nворот\nкто-то\nротор\n"
 KEPT = ["ворот", "ротор", "переворот"]
@@ -38,10 +42,13 @@ class LauncherFullDictionaryChecks:
             f.write(UNMUNCH % (self.calls, WORD_FORMS))
         os.chmod(os.path.join(self.tools, "unmunch"), 0o755)
 
+    def with_unmunch(self, launcher):
+        """The launcher's environment changes that put the stand-in unmunch first."""
+        return {"PATH": self.tools + os.pathsep + launcher.environment()["PATH"]}
+
     def play(self, launcher, *args):
         """The launcher with the stand-in unmunch, ended at the menu; what it wrote on standard output."""
-        environment = {"PATH": self.tools + os.pathsep + launcher.environment()["PATH"]}
-        played = launcher.run(args, data=typed("0"), env=environment)
+        played = launcher.run(args, data=typed("0"), env=self.with_unmunch(launcher))
         self.assertEqual(played.returncode, 0, played.stderr)
         self.assertEqual(played.stderr, b"", "the lines the tool skips are no news to the player")
         return played.stdout.decode()
@@ -102,6 +109,25 @@ class LauncherFullDictionaryChecks:
         out = self.play(launcher, "--full")
         self.assertEqual(self.unmunch_calls(), 1)
         self.assertPlayedWithTheFullDictionary(launcher, out)
+
+    def test_a_build_that_waits_for_another_says_so_on_the_screen(self):
+        """The full dictionary and, on a plain first start, the sample one, while a build holds the folder."""
+        for args in (["--full"], []):
+            with self.subTest(args=args):
+                launcher = self.new_launcher()
+                os.makedirs(launcher.folder, exist_ok=True)
+                with open(os.path.join(launcher.folder, ".slovar-build.lock"), "w") as lock:
+                    fcntl.flock(lock, fcntl.LOCK_EX)
+                    session = self.enterContext(launcher.session(args=args, env=self.with_unmunch(launcher)))
+                    session.wait_for(WAITING % launcher.folder)
+                    self.assertNotIn(MENU_PROMPT, session.text, "the game waits for the dictionary")
+                session.follow([(MENU_PROMPT, "0")])
+                self.assertEqual(session.wait_exit(), 0, session.text[-500:])
+                # Built once the lock was free: the full list, or the sample one, which is longer.
+                if args:
+                    self.assertEqual(self.dumped(launcher), KEPT)
+                else:
+                    self.assertGreater(len(self.dumped(launcher)), len(KEPT))
 
     def test_a_dictionary_built_over_the_full_one_is_no_longer_called_full(self):
         launcher = self.new_launcher()

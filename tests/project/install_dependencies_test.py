@@ -23,9 +23,11 @@ PACKAGE_OF = {
     "lintian": "lintian",
     "msgfmt": "gettext",
     "gettext.sh": "gettext-base",
+    "unmunch": "hunspell-tools",
 }
-# Where the script looks for the source of the Russian locale, which the package locales brings.
-LOCALE_SOURCES = "/usr/share/i18n/locales"
+# The folders of files the script looks for, and the package that brings each: the source of the Russian
+# locale, and the Russian hunspell dictionary.
+PACKAGE_OF_FOLDER = {"/usr/share/i18n/locales": "locales", "/usr/share/hunspell": "hunspell-ru"}
 CLANG = ["clang-16", "libclang-rt-16-dev"]
 # clang as find-clang asks it, which links the fuzzer or not.
 CLANG_THAT_LINKS = '[ "$1" = -dumpversion ] && echo 16.0.6; exit 0\n'
@@ -104,23 +106,25 @@ class InstallDependenciesTest(unittest.TestCase):
                 self.assertEqual(finished.stdout, "install-dependencies: installing %s\n" % " ".join(packages))
                 self.assertEqual(calls, ["update -qq", "install -y -qq --no-install-recommends " + " ".join(packages)])
 
-    def test_asks_for_locales_without_the_source_of_the_russian_locale(self):
-        """In a mount namespace of its own, where the locale sources are an empty folder."""
+    def test_asks_for_the_package_of_a_missing_file(self):
+        """In a mount namespace of its own, where the file's folder is an empty one."""
         self.require_root()
         unshare, mount = shutil.which("unshare"), shutil.which("mount")
-        if unshare is None or mount is None or not os.path.isdir(LOCALE_SOURCES):
-            self.skipTest("needs unshare, mount and %s" % LOCALE_SOURCES)
+        if unshare is None or mount is None or not all(os.path.isdir(folder) for folder in PACKAGE_OF_FOLDER):
+            self.skipTest("needs unshare, mount and %s" % ", ".join(PACKAGE_OF_FOLDER))
         if subprocess.run([unshare, "--mount", "true"], capture_output=True).returncode != 0:
             self.skipTest("unshare --mount is not allowed here")
-        empty = os.path.join(self.folder, "no-locales")
+        empty = os.path.join(self.folder, "empty")
         os.mkdir(empty)
         self.with_tools()
-        hidden = [unshare, "--mount", "--", "/bin/sh", "-c", '"$0" --bind "$1" "$2" && shift 2 && exec "$@"', mount,
-                  empty, LOCALE_SOURCES]
-        finished, calls = self.run_script(hidden)
-        self.assertEqual(finished.returncode, 0, finished.stderr)
-        self.assertEqual(finished.stdout, "install-dependencies: installing locales\n")
-        self.assertEqual(calls, ["update -qq", "install -y -qq --no-install-recommends locales"])
+        for folder, package in PACKAGE_OF_FOLDER.items():
+            with self.subTest(package):
+                hidden = [unshare, "--mount", "--", "/bin/sh", "-c", '"$0" --bind "$1" "$2" && shift 2 && exec "$@"',
+                          mount, empty, folder]
+                finished, calls = self.run_script(hidden)
+                self.assertEqual(finished.returncode, 0, finished.stderr)
+                self.assertEqual(finished.stdout, "install-dependencies: installing %s\n" % package)
+                self.assertEqual(calls, ["update -qq", "install -y -qq --no-install-recommends " + package])
 
     def test_stops_with_what_apt_get_said_when_it_fails(self):
         self.require_root()

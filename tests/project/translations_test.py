@@ -17,8 +17,9 @@ SCRIPT = pathlib.Path("scripts", "update-translations")
 LAUNCHERS = [pathlib.Path(name) for name in ("play", "packaging/slovar-play", "packaging/explain-runtime-error.bash",
                                              "packaging/launcher-printer.bash", "packaging/launcher-challenge.bash",
                                              "packaging/launcher-dictionary.bash")]
-# The tool's sources, whose Translated("...") are its messages.
-TOOL_SOURCES = sorted(path.relative_to(SOURCE) for path in (SOURCE / "tools").glob("*.cpp"))
+# The tool's and the challenge's sources, whose Translated("...") are their messages.
+TOOL_SOURCES = sorted(path.relative_to(SOURCE) for folder in ("tools", "challenge")
+                      for path in (SOURCE / folder).glob("*.cpp"))
 TABLE = pathlib.Path("data", "runtime-errors.tsv")
 CATALOGUE = pathlib.Path("po", "ru.po")
 COMPILED = pathlib.Path(os.environ["SLOVAR_BUILD_DIR"], "locale", "ru", "LC_MESSAGES", "slovar.mo")
