@@ -56,7 +56,8 @@ build_full_dictionary() {
   # shellcheck disable=SC2034 # the message names it
   local count
   count="$(capitalised_left_out "$folder")"
-  say '%s: %s\n' "$name" "$(eval_gettext 'left out $count capitalised words of the hunspell dictionary: names and abbreviations')"
+  say '%s: %s\n' "$name" "$(eval_ngettext 'left out $count capitalised word of the hunspell dictionary: names and abbreviations' \
+    'left out $count capitalised words of the hunspell dictionary: names and abbreviations' "$count")"
 }
 
 # tell_which_dictionary FOLDER: after the game, the dictionary it played with.
@@ -65,7 +66,8 @@ tell_which_dictionary() {
   local folder="$1" count
   if holds_the_full_dictionary "$folder"; then
     count="$(capitalised_left_out "$folder")"
-    say '\n%s\n' "$(eval_gettext 'The dictionary was the full one in $folder, from $hunspell_dic without its $count capitalised words.')"
+    say '\n%s\n' "$(eval_ngettext 'The dictionary was the full one in $folder, from $hunspell_dic without its $count capitalised word.' \
+      'The dictionary was the full one in $folder, from $hunspell_dic without its $count capitalised words.' "$count")"
   else
     say '\n%s\n' "$(eval_gettext 'The dictionary was the one in $folder.')"
   fi

@@ -38,17 +38,20 @@ class LauncherFullDictionaryChecks:
         self.tools = self.enterContext(harness.scratch_directory())
         self.calls = os.path.join(self.tools, "unmunch calls")
         open(self.calls, "w").close()
+        self.unmunch_gives(WORD_FORMS)
+
+    def unmunch_gives(self, word_forms):
         with open(os.path.join(self.tools, "unmunch"), "w") as f:
-            f.write(UNMUNCH % (self.calls, WORD_FORMS))
+            f.write(UNMUNCH % (self.calls, word_forms))
         os.chmod(os.path.join(self.tools, "unmunch"), 0o755)
 
     def with_unmunch(self, launcher):
         """The launcher's environment changes that put the stand-in unmunch first."""
         return {"PATH": self.tools + os.pathsep + launcher.environment()["PATH"]}
 
-    def play(self, launcher, *args):
+    def play(self, launcher, *args, locale="C.UTF-8"):
         """The launcher with the stand-in unmunch, ended at the menu; what it wrote on standard output."""
-        played = launcher.run(args, data=typed("0"), env=self.with_unmunch(launcher))
+        played = launcher.run(args, data=typed("0"), locale=locale, env=self.with_unmunch(launcher))
         self.assertEqual(played.returncode, 0, played.stderr)
         self.assertEqual(played.stderr, b"", "the lines the tool skips are no news to the player")
         return played.stdout.decode()
@@ -109,6 +112,20 @@ class LauncherFullDictionaryChecks:
         out = self.play(launcher, "--full")
         self.assertEqual(self.unmunch_calls(), 1)
         self.assertPlayedWithTheFullDictionary(launcher, out)
+
+    def test_the_count_left_out_takes_its_russian_plural_form(self):
+        for capitalised, before, after in ((["Петр"], "не взято 1 слово", "без 1 слова"),
+                                           (["Петр", "Европе", "СССР"], "не взято 3 слова", "без 3 слов"),
+                                           (["Петр", "Европе", "СССР", "Ирак", "Каир"], "не взято 5 слов",
+                                            "без 5 слов")):
+            with self.subTest(left_out=len(capitalised)):
+                self.unmunch_gives("".join(word + "\n" for word in capitalised + KEPT))
+                launcher = self.new_launcher()
+                out = self.play(launcher, "--full", locale="ru_RU.UTF-8")
+                self.assertIn("%s: %s словаря hunspell с заглавной буквы: имена и сокращения\n"
+                              % (launcher.name, before), out)
+                self.assertNamedAfterTheGame(out, "Словарь был полный, в %s, из %s %s с заглавной буквы."
+                                                  % (launcher.folder, HUNSPELL_DIC, after))
 
     def test_a_build_that_waits_for_another_says_so_on_the_screen(self):
         """The full dictionary and, on a plain first start, the sample one, while a build holds the folder."""
