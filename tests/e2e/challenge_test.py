@@ -100,7 +100,7 @@ class ChallengeTest(ProgramTestCase):
         not_installed = self.enterContext(harness.scratch_directory())
         installed = harness.locale_environment(RUSSIAN).get("LOCPATH")
         for name, locpath, challenge_usage, tool_usage in (
-                ("installed", installed, "Использование: slovar-challenge", "Запуск: slovar-dict"),
+                ("installed", installed, "Запуск: slovar-challenge", "Запуск: slovar-dict"),
                 ("not installed", not_installed, "Usage: slovar-challenge", "Usage: slovar-dict")):
             with self.subTest(name):
                 environment = harness.run_environment("C.UTF-8", self.environment(
