@@ -363,8 +363,8 @@ struct CuttingTask {
   }
   void EndFile(std::uint8_t) {}
 
-  int after;
-  std::uintmax_t size;
+  int after = 0;
+  std::uintmax_t size = 0;
   bool cut = false;
   int taken_at_cut = 0;
   std::vector<std::string> words;
@@ -387,13 +387,17 @@ TEST(DictionaryWalk, FileCutWhileTheWalkMapsItStopsAtTheFirstRecordCut) {
   };
   for (const auto& c : cases) {
     FolderStore store(records);
-    CuttingTask task{c.after, static_cast<std::uintmax_t>(c.kept) * kRecordSize + c.extra};
+    CuttingTask task;
+    task.after = c.after;
+    task.size = static_cast<std::uintmax_t>(c.kept) * kRecordSize + c.extra;
     const auto stop = StopOf([&] { WalkDictionary(store.io, store.dictionary, task); });
     ASSERT_TRUE(stop) << c.what;
     EXPECT_EQ(stop->status, kErrorRecordCutShort) << c.what;
     // What was taken before the cut stays taken.
     EXPECT_EQ(task.words, NumberedWords(1, std::max(c.kept, task.taken_at_cut))) << c.what;
-    if (c.kept > 0) EXPECT_LT(task.taken_at_cut, c.kept) << c.what << ": the cut is behind the walk";
+    if (c.kept > 0) {
+      EXPECT_LT(task.taken_at_cut, c.kept) << c.what << ": the cut is behind the walk";
+    }
   }
 }
 

@@ -13,9 +13,6 @@ namespace slovar {
 class HeldFiles : public FileSystem {
  public:
   void Put(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
-  void Remove(const std::string& name) { files_.erase(name); }
-  std::string& bytes(const std::string& name) { return files_.at(name); }
-  std::size_t open_count() const { return open_.size(); }
 
   // Any name that was put, in either mode: nothing writes through a FileSystem.
   IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
@@ -24,6 +21,10 @@ class HeldFiles : public FileSystem {
   IoError Close(FileHandle handle) override;
 
  protected:
+  // For a test double that changes the files under the program.
+  void Remove(const std::string& name) { files_.erase(name); }
+  std::string& bytes(const std::string& name) { return files_.at(name); }
+  std::size_t open_count() const { return open_.size(); }
   // The name of the file open as `handle`; none when it is not open.
   const std::string* NameOf(FileHandle handle) const;
 

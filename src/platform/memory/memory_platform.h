@@ -70,6 +70,8 @@ class MemoryFileSystem : public HeldFiles {
     faults_.erase(name);
   }
   FileFaults& faults(const std::string& name) { return faults_.at(name); }
+  using HeldFiles::bytes;
+  using HeldFiles::open_count;
 
   // Every open and close, in order, as "open slovar.4" and "close slovar.4".
   const std::vector<std::string>& log() const { return log_; }
