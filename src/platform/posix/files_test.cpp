@@ -106,7 +106,7 @@ TEST_F(FilesTest, FifoOpensAtOnceAndFailsToSeek) {
 TEST_F(FilesTest, ViewShowsWhatAReadGivesOfAFileOrADevice) {
   const std::string bytes(300000, 'x');
   Put("slovar.7", bytes + "tail");
-  for (const std::string name : {In("slovar.7"), std::string("/dev/zero")}) {
+  for (const std::string& name : {In("slovar.7"), std::string("/dev/zero")}) {
     ASSERT_EQ(files_.Open(name.c_str(), OpenMode::kReadOnly, handle_), 0) << name;
     std::string read(5000, '\0');
     std::size_t got = 0;
