@@ -32,6 +32,8 @@ ChallengeCommandLine ParseChallengeCommandLine(const std::vector<std::string_vie
       line.word = std::string(arg);
     }
   }
+  // A date names the word of the day; a word of one's own has none.
+  if (line.error.empty() && line.date && line.word) line.error = Filled(texts.date_with_word, {*line.word});
   return line;
 }
 

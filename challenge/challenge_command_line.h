@@ -1,4 +1,4 @@
-// slovar-challenge [--date YYYY-MM-DD] [WORD] | --help | --version
+// slovar-challenge [--date YYYY-MM-DD | WORD] | --help | --version
 #pragma once
 
 #include <optional>

@@ -21,7 +21,7 @@ Texts LocaleTexts() {
       .hint_line = tool::Translated("%1: %2, first letters: %3"),
       .every_word_heading = tool::Translated("Every word (+ found):"),
       .saved = tool::Translated("Saved: "),
-      .usage = tool::Translated("Usage: slovar-challenge [--date YYYY-MM-DD] [WORD]\n"
+      .usage = tool::Translated("Usage: slovar-challenge [--date YYYY-MM-DD | WORD]\n"
                                 "       slovar-challenge --help | --version\n"),
       .help = tool::Translated("The game \"words from a word\" over the dictionary of the current folder: find\n"
                                "as many words of 4 letters or more as you can, spelled from the letters of the\n"
@@ -53,6 +53,7 @@ Texts LocaleTexts() {
       .unknown_option = tool::Translated("unknown option %1"),
       .bad_date = tool::Translated("the date %1 is not YYYY-MM-DD"),
       .second_word = tool::Translated("a second word %1: there is one base word"),
+      .date_with_word = tool::Translated("--date chooses the word of the day and does not go with the word %1"),
       .too_long = tool::Translated("the word %1 is longer than %2 letters"),
       .too_few_words = tool::Translated("the word %1 holds %2 words to find, fewer than %3; choose another"),
       .no_word_of_the_day = tool::Translated("this dictionary has no word of the day for %1; name a word yourself"),

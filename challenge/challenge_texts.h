@@ -34,6 +34,7 @@ struct Texts {
   const char* unknown_option;      // %1 the option
   const char* bad_date;            // %1 the date as given
   const char* second_word;         // %1 the word after the first
+  const char* date_with_word;      // %1 the word
   const char* too_long;            // %1 the word, %2 the longest length
   const char* too_few_words;       // %1 the word, %2 its number of words, %3 the least
   const char* no_word_of_the_day;  // %1 the date

@@ -12,7 +12,7 @@ challenge_wanted() {
 
 # The challenge's part of the launchers' help texts.
 challenge_help() {
-  gettext '  --challenge [--full] [--date YYYY-MM-DD] [WORD]
+  gettext '  --challenge [--full] [--date YYYY-MM-DD | WORD]
                     play "words from a word" (slovar-challenge) over the same
                     dictionary: find the words of WORD, or of the word of the
                     day, yourself; see slovar-challenge --help'
