@@ -1,5 +1,8 @@
 #include "challenge/challenge_play.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "challenge/challenge_screen.h"
 #include "challenge/progress_file.h"
 
@@ -9,9 +12,16 @@ namespace {
 constexpr char kHintCommand[] = "?";
 constexpr char kGiveUpCommand[] = "!";
 
-Cp866 Board(const ChallengeGame& game, const Texts& texts, std::size_t width) {
-  const Cp866 found = FoundWords(game, width);
-  return Heading(game, texts) + "\n" + found + (found.empty() ? "" : "\n") + Shown(texts.commands) + "\n\n";
+// The heading, the words found and the commands, then the message: on a screen of `rows` lines, with the
+// prompt below them.
+Cp866 Board(const ChallengeGame& game, const Texts& texts, std::size_t width, std::size_t rows,
+            const Cp866& message) {
+  // The heading's two lines and a blank, a blank under the words, the commands and a blank, the message and
+  // the prompt's line.
+  const std::size_t around = 7 + static_cast<std::size_t>(std::count(message.begin(), message.end(), '\n'));
+  const Cp866 found = FoundWords(game, texts, width, rows > around ? rows - around : 0);
+  return Heading(game, texts) + "\n" + found + (found.empty() ? "" : "\n") + Shown(texts.commands) + "\n\n" +
+         message;
 }
 
 Cp866 Trimmed(const Cp866& line) {
@@ -35,12 +45,13 @@ Cp866 Answered(ChallengeGame& game, const Cp866& typed, const Texts& texts) {
 
 void PlayChallenge(PlayerTerminal& terminal, ChallengeGame& game, const std::filesystem::path& progress,
                    const Texts& texts, Cp866 message) {
-  if (!terminal.screen()) terminal.Show(Board(game, texts, terminal.columns()) + message);
+  // Through a pipe every word found is listed.
+  if (!terminal.screen()) terminal.Show(Board(game, texts, terminal.columns(), SIZE_MAX, message));
   for (;;) {
     // On a screen the board is drawn anew, the last word typed and its answer under it.
     if (terminal.screen()) {
       terminal.Clear();
-      terminal.Show(Board(game, texts, terminal.columns()) + message);
+      terminal.Show(Board(game, texts, terminal.columns(), terminal.rows(), message));
     }
     terminal.Show(Shown(texts.prompt));
     const std::optional<Cp866> line = terminal.ReadLine();

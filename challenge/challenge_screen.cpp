@@ -13,29 +13,43 @@ namespace {
 
 constexpr std::size_t kColumnGap = 2;
 
+// A line of a listing, with the number of words on it.
+struct ListedLine {
+  Cp866 text;
+  std::size_t words = 0;
+};
+
+Cp866 Joined(const std::vector<ListedLine>& lines, std::size_t count) {
+  Cp866 text;
+  for (std::size_t at = 0; at < count; ++at) text += lines[at].text + "\n";
+  return text;
+}
+
 // The items in rows, as many columns as `width` holds (one at least), each as wide as the widest item.
-Cp866 Columns(const std::vector<Cp866>& items, std::size_t width) {
+void AddColumns(const std::vector<Cp866>& items, std::size_t width, std::vector<ListedLine>& lines) {
   std::size_t widest = 0;
   for (const Cp866& item : items) widest = std::max(widest, item.size());
   const std::size_t columns = std::max<std::size_t>(1, (width + kColumnGap) / (widest + kColumnGap));
-  Cp866 text;
   for (std::size_t at = 0; at < items.size(); ++at) {
-    text += items[at];
-    const bool row_ends = (at + 1) % columns == 0 || at + 1 == items.size();
-    text += row_ends ? Cp866("\n") : Cp866(widest + kColumnGap - items[at].size(), ' ');
+    if (at % columns == 0) lines.emplace_back();
+    if (at % columns != 0) lines.back().text += Cp866(widest + kColumnGap - items[at - 1].size(), ' ');
+    lines.back().text += items[at];
+    ++lines.back().words;
   }
-  return text;
 }
 
 // The words that `pick` gives an item for (the word as it is shown), grouped by length under their labels.
 template <typename Pick>
-Cp866 ByLength(const ChallengeGame& game, std::size_t width, Pick pick) {
+std::vector<ListedLine> ByLength(const ChallengeGame& game, std::size_t width, Pick pick) {
   std::map<std::size_t, std::vector<Cp866>> groups;
   for (std::size_t word = 0; word < game.words().size(); ++word)
     if (std::optional<Cp866> item = pick(word)) groups[game.words()[word].size()].push_back(*item);
-  Cp866 text;
-  for (const auto& [length, items] : groups) text += Shown(LettersLabel(length)) + "\n" + Columns(items, width);
-  return text;
+  std::vector<ListedLine> lines;
+  for (const auto& [length, items] : groups) {
+    lines.push_back({Shown(LettersLabel(length))});
+    AddColumns(items, width, lines);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -59,10 +73,18 @@ Cp866 StatusLine(const ChallengeGame& game, const Texts& texts) {
          "\n";
 }
 
-Cp866 FoundWords(const ChallengeGame& game, std::size_t width) {
-  return ByLength(game, width, [&](std::size_t word) {
+Cp866 FoundWords(const ChallengeGame& game, const Texts& texts, std::size_t width, std::size_t rows) {
+  const std::vector<ListedLine> lines = ByLength(game, width, [&](std::size_t word) {
     return game.found(word) ? std::optional(game.words()[word]) : std::nullopt;
   });
+  if (lines.size() <= rows) return Joined(lines, lines.size());
+  if (rows == 0) return "";
+  // The lines that fit but the last, which counts the words of the rest; no label without its words.
+  std::size_t kept = rows - 1;
+  while (kept > 0 && lines[kept - 1].words == 0) --kept;
+  std::size_t behind = 0;
+  for (std::size_t at = kept; at < lines.size(); ++at) behind += lines[at].words;
+  return Joined(lines, kept) + Shown(Filled(texts.more_found, {std::to_string(behind)})) + "\n";
 }
 
 Cp866 AnswerLine(const ChallengeGame& game, const Outcome& outcome, const Texts& texts) {
@@ -99,9 +121,10 @@ Cp866 Hint(const ChallengeGame& game, const Texts& texts) {
 }
 
 Cp866 EveryWord(const ChallengeGame& game, const Texts& texts, std::size_t width) {
-  return Shown(texts.every_word_heading) + "\n" + ByLength(game, width, [&](std::size_t word) {
-           return std::optional((game.found(word) ? "+" : " ") + game.words()[word]);
-         });
+  const std::vector<ListedLine> lines = ByLength(game, width, [&](std::size_t word) {
+    return std::optional((game.found(word) ? "+" : " ") + game.words()[word]);
+  });
+  return Shown(texts.every_word_heading) + "\n" + Joined(lines, lines.size());
 }
 
 }  // namespace slovar::challenge

@@ -19,8 +19,9 @@ Cp866 Heading(const ChallengeGame& game, const Texts& texts);
 // "found 3 of 45   points 12 of 310   Novice"
 Cp866 StatusLine(const ChallengeGame& game, const Texts& texts);
 
-// The words found, grouped by length, each group under its length, in columns that fit `width`.
-Cp866 FoundWords(const ChallengeGame& game, std::size_t width);
+// The words found, grouped by length, each group under its length, in columns that fit `width`, in at most
+// `rows` lines: when they need more, the last one says how many words found are not shown.
+Cp866 FoundWords(const ChallengeGame& game, const Texts& texts, std::size_t width, std::size_t rows);
 
 // The one line that answers a typed word.
 Cp866 AnswerLine(const ChallengeGame& game, const Outcome& outcome, const Texts& texts);

@@ -39,11 +39,32 @@ TEST(ChallengeScreenTest, FoundWordsByLengthInColumnsThatFitTheWidth) {
   ChallengeGame game = Game();
   const testing::CatalogueLanguage english("en");
   for (const char* word : {"вето", "пере", "перо", "терр", "ворот"}) game.Try(C(word));
+  const Texts texts = LocaleTexts();
   // Words of 4 letters and two blanks: 6 columns each; 13 columns hold two of them.
-  EXPECT_EQ(U(FoundWords(game, 13)), "4 letters\nвето  пере\nперо  терр\n5 letters\nворот\n");
-  EXPECT_EQ(U(FoundWords(game, 80)), "4 letters\nвето  пере  перо  терр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, texts, 13, SIZE_MAX)), "4 letters\nвето  пере\nперо  терр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, texts, 80, SIZE_MAX)), "4 letters\nвето  пере  перо  терр\n5 letters\nворот\n");
   // Narrower than a word: one a line.
-  EXPECT_EQ(U(FoundWords(game, 2)), "4 letters\nвето\nпере\nперо\nтерр\n5 letters\nворот\n");
+  EXPECT_EQ(U(FoundWords(game, texts, 2, SIZE_MAX)), "4 letters\nвето\nпере\nперо\nтерр\n5 letters\nворот\n");
+}
+
+TEST(ChallengeScreenTest, FoundWordsThatNeedMoreRowsThanTheScreenHasEndInTheCountOfTheRest) {
+  ChallengeGame game = Game();
+  for (const char* word : {"вето", "пере", "перо", "терр", "ворот"}) game.Try(C(word));
+  struct Case {
+    std::size_t rows;
+    const char* shown;
+  };
+  // In 13 columns the words need 5 lines; a label is never left without a word under it.
+  for (const Case& c : {Case{5, "4 letters\nвето  пере\nперо  терр\n5 letters\nворот\n"},
+                        Case{4, "4 letters\nвето  пере\nперо  терр\n... and 1 more found\n"},
+                        Case{3, "4 letters\nвето  пере\n... and 3 more found\n"},
+                        Case{2, "... and 5 more found\n"},
+                        Case{1, "... and 5 more found\n"}, Case{0, ""}}) {
+    const testing::CatalogueLanguage english("en");
+    EXPECT_EQ(U(FoundWords(game, LocaleTexts(), 13, c.rows)), c.shown) << c.rows << " rows";
+  }
+  const testing::CatalogueLanguage russian("ru");
+  EXPECT_EQ(U(FoundWords(game, LocaleTexts(), 13, 3)), "4 буквы\nвето  пере\n... и ещё найдено: 3\n");
 }
 
 TEST(ChallengeScreenTest, EveryWordMarksTheFoundOnes) {

@@ -20,6 +20,7 @@ Texts LocaleTexts() {
       .hint_heading = tool::Translated("Still to find:"),
       .hint_line = tool::Translated("%1: %2, first letters: %3"),
       .every_word_heading = tool::Translated("Every word (+ found):"),
+      .more_found = tool::Translated("... and %1 more found"),
       .saved = tool::Translated("Saved: "),
       .usage = tool::Translated("Usage: slovar-challenge [--date YYYY-MM-DD | WORD]\n"
                                 "       slovar-challenge --help | --version\n"),

@@ -27,6 +27,7 @@ struct Texts {
   const char* hint_heading;
   const char* hint_line;  // %1 "N letters", %2 how many are left, %3 their first letters
   const char* every_word_heading;
+  const char* more_found;          // %1 how many words found are not shown
   const char* saved;  // before the status line
   const char* usage;
   const char* help;                // %1 the ranks and their thresholds

@@ -273,6 +273,27 @@ class WordOfTheDayTest(ProgramTestCase):
         self.assertGreater(listed.count("\n"), harness.ROWS)
         self.assertNotIn(" аист   ария", session.text, "not on the screen but through the pager")
 
+    def test_a_long_game_keeps_its_heading_on_the_screen(self):
+        listed = subprocess.run([harness.dictionary_tool(), "words", "-d", self.directory, "--min-length", "4",
+                                 "электростанция"], capture_output=True, check=True, env=harness.run_environment(
+                                     "C.UTF-8")).stdout.decode().split()
+        # Every word but one, the longest, in more lines than the screen has.
+        typed = listed[:-1]
+        session = self.start(binary=CHALLENGE, args=["электростанция"], locale="C.UTF-8",
+                             env={"XDG_DATA_HOME": self.path("home")})
+        for word in typed:
+            session.wait_for("word> ")
+            session.type(word)
+        # The board drawn after the last word: the heading on top, the words that do not fit counted.
+        session.wait_for("word> " + typed[-1] + "\r\n+")
+        session.wait_for("word> ")
+        board = session.text[session.text.rindex(CLEAR) + len(CLEAR):]
+        self.assertTrue(board.startswith("Э Л Е К Т Р О С Т А Н Ц И Я\r\nfound %d of 181" % len(typed)), board)
+        self.assertRegex(board, r"\r\n\.\.\. and \d+ more found\r\n")
+        self.assertLess(board.count("\r\n"), harness.ROWS, board)
+        session.type("")
+        self.assertEqual(session.wait_exit(), 0)
+
     def test_without_a_date_the_word_of_the_local_day(self):
         # Fourteen hours east of UTC: a local day that is not the UTC one for ten hours of the day.
         today = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=14)).date().isoformat()
