@@ -49,6 +49,12 @@ class PlayDictionaryTest(unittest.TestCase):
         played = launcher.run(data=b"0\n")
         self.assertEqual(played.returncode, 0, played.stderr)
         self.assertEqual(dictionary_of(launcher.folder), fresh)
+        # Said in one line, as slovar-play says it; the tool's report would only flash by before the game.
+        self.assertTrue(played.stdout.decode().startswith("play: building the dictionary in %s from %s\n" % (
+            launcher.folder, os.path.normpath(os.path.join(launcher.folder, "..", "..", "data", "words.txt")))),
+            played.stdout)
+        self.assertNotIn(b"kept ", played.stdout)
+        self.assertEqual(played.stderr, b"")
 
 
 if __name__ == "__main__":
