@@ -113,14 +113,14 @@ std::optional<Cp866> PlayerTerminal::ReadLine() {
       line.swap(pending_);
       return ToCp866(line, charset_);
     }
-    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {posix::BreakWakeFd(), POLLIN, 0}};
+    pollfd waits[2] = {{keyboard_.fd(), POLLIN, 0}, {posix::BreakWakeFd(), POLLIN, 0}};
     if (poll(waits, waits[1].fd >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
       throw std::system_error(errno, std::generic_category(), "standard input");
     if (posix::BreakRequested()) continue;
     if (waits[0].revents == 0) continue;
     char bytes[4096];
-    const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = read(keyboard_.fd(), bytes, sizeof bytes);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (got < 0) throw std::system_error(errno, std::generic_category(), "standard input");
     if (got == 0) input_ended_ = true;
     pending_.append(bytes, static_cast<std::size_t>(got));

@@ -3,11 +3,14 @@
 // terminal the screen is cleared between answers; on pipes there is no escape sequence at all.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <optional>
 
 #include "challenge/russian_letters.h"
 #include "src/platform/posix/charset.h"
+#include "src/platform/posix/keyboard_descriptor.h"
 
 namespace slovar::challenge {
 
@@ -37,6 +40,7 @@ class PlayerTerminal {
 
   posix::Charset charset_;
   bool screen_;
+  const posix::KeyboardDescriptor keyboard_{STDIN_FILENO};
   std::string pending_;  // typed bytes after the last line end
   bool input_ended_ = false;
 };

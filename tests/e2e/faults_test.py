@@ -395,6 +395,18 @@ class BreakTest(ProgramTestCase):
                 self.assertBroken(session)
                 self.assertEqual(harness.read_printer(self.directory), printed)
 
+    def test_break_key_typed_right_after_a_line_ends_the_program(self):
+        """The break key flushes what is typed: a line the program was told of may be gone when it reads,
+        and a read that waited then would wait for the next line with the break key pressed. The moment
+        is short, so it is tried many times, each with the line and the break key in one write."""
+        for attempt in range(300):
+            with self.case():
+                self.write()
+                session = self.at_menu()
+                session.send("1\r\x03".encode())
+                self.assertEqual(session.wait_exit(timeout=10), 255,
+                                 "attempt %d: %s" % (attempt, session.text[-300:]))
+
     def test_break_key_during_a_listing_ends_it_in_the_write_the_printer_does_not_take(self):
         cases = [
             # what is typed while the listing goes on, before the break key

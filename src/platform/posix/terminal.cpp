@@ -41,6 +41,7 @@ Terminal::Terminal(const Charset& charset, int keyboard_fd, int screen_fd)
     : charset_(charset),
       decoder_(charset),
       keyboard_fd_(keyboard_fd),
+      keyboard_(keyboard_fd),
       screen_fd_(screen_fd),
       keyboard_is_terminal_(isatty(keyboard_fd) != 0),
       commands_(UnderstandsCommands(screen_fd)),
@@ -101,10 +102,10 @@ LineStatus Terminal::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::
 }
 
 Terminal::Wait Terminal::Refill() {
-  pollfd waits[2] = {{keyboard_fd_, POLLIN, 0}, {BreakWakeFd(), POLLIN, 0}};
+  pollfd waits[2] = {{keyboard_.fd(), POLLIN, 0}, {BreakWakeFd(), POLLIN, 0}};
   if (poll(waits, 2, -1) < 0) return errno == EINTR ? Wait::kAgain : Wait::kEnd;
   if (waits[1].revents != 0) return Wait::kAgain;
-  const ssize_t got = read(keyboard_fd_, typed_.data(), typed_.size());
+  const ssize_t got = read(keyboard_.fd(), typed_.data(), typed_.size());
   if (got > 0) {
     typed_next_ = 0;
     typed_end_ = static_cast<std::size_t>(got);

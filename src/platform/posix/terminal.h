@@ -5,6 +5,7 @@
 
 #include "src/platform/platform.h"
 #include "src/platform/posix/charset.h"
+#include "src/platform/posix/keyboard_descriptor.h"
 
 namespace slovar::posix {
 
@@ -34,6 +35,7 @@ class Terminal final : public Console {
   const Charset& charset_;
   InputDecoder decoder_;
   const int keyboard_fd_;
+  const KeyboardDescriptor keyboard_;
   const int screen_fd_;
   const bool keyboard_is_terminal_;
   // A screen that understands the ANSI commands, and one that may show colour too.
