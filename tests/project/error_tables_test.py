@@ -3,14 +3,12 @@ file has it, the check notices a change of the data file, and the table is rende
 
 import importlib.machinery
 import importlib.util
-import os
 import pathlib
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-SOURCE = pathlib.Path(os.environ["SLOVAR_SOURCE_DIR"])
+from scratch_sources import SOURCE, ScratchSources
+
 SCRIPT = pathlib.Path("scripts", "update-error-tables")
 TABLE = pathlib.Path("data", "runtime-errors.tsv")
 DOCUMENTS = [pathlib.Path("README.md"), pathlib.Path("packaging", "slovar.6")]
@@ -46,25 +44,18 @@ class CommittedDocumentsTest(unittest.TestCase):
                           page)
 
 
-class ScratchCopyTest(unittest.TestCase):
+class ScratchCopyTest(ScratchSources, unittest.TestCase):
     """The script on a copy of the documents it writes, so that the data file can be changed."""
 
     def setUp(self):
         self.copy_sources()
 
-    def copy_sources(self):
-        scratch = tempfile.TemporaryDirectory(prefix="slovar-tables-")
-        self.addCleanup(scratch.cleanup)
-        self.root = pathlib.Path(scratch.name)
-        for path in [SCRIPT, TABLE, *DOCUMENTS]:
-            (self.root / path).parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(SOURCE / path, self.root / path)
+    @staticmethod
+    def paths():
+        return [SCRIPT, TABLE, *DOCUMENTS]
 
     def edit_table(self, old, new):
-        path = self.root / TABLE
-        text = path.read_text(encoding="utf-8")
-        self.assertIn(old, text)
-        path.write_text(text.replace(old, new, 1), encoding="utf-8")
+        self.edit(TABLE, old, new)
 
     def test_a_changed_row_makes_both_documents_stale_until_updated(self):
         self.edit_table("\tread fault\t", "\tthe disk could not be read\t")

@@ -7,12 +7,11 @@ import gettext
 import os
 import pathlib
 import re
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-SOURCE = pathlib.Path(os.environ["SLOVAR_SOURCE_DIR"])
+from scratch_sources import SOURCE, ScratchSources
+
 SCRIPT = pathlib.Path("scripts", "update-translations")
 LAUNCHERS = [pathlib.Path(name) for name in ("play", "packaging/slovar-play", "packaging/explain-runtime-error.bash",
                                              "packaging/launcher-printer.bash", "packaging/launcher-challenge.bash",
@@ -58,28 +57,19 @@ class CommittedCatalogueTest(unittest.TestCase):
                     self.assertEqual([line for line in text.splitlines() if len(line) > HELP_COLUMNS], [])
 
 
-class ScratchCopyTest(unittest.TestCase):
+class ScratchCopyTest(ScratchSources, unittest.TestCase):
     """The script on a copy of the launchers, the table and the catalogue, so that each can be changed."""
 
     def setUp(self):
         self.copy_sources()
 
-    def copy_sources(self):
-        scratch = tempfile.TemporaryDirectory(prefix="slovar-translations-")
-        self.addCleanup(scratch.cleanup)
-        self.root = pathlib.Path(scratch.name)
-        for path in [SCRIPT, TABLE, CATALOGUE, *LAUNCHERS, *TOOL_SOURCES]:
-            (self.root / path).parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(SOURCE / path, self.root / path)
+    @staticmethod
+    def paths():
+        return [SCRIPT, TABLE, CATALOGUE, *LAUNCHERS, *TOOL_SOURCES]
 
     def append(self, path, text):
         with open(self.root / path, "a", encoding="utf-8") as f:
             f.write(text)
-
-    def edit(self, path, old, new):
-        text = (self.root / path).read_text(encoding="utf-8")
-        self.assertIn(old, text)
-        (self.root / path).write_text(text.replace(old, new, 1), encoding="utf-8")
 
     def assertCheckFails(self, naming):
         checked = run(self.root, "--check")
