@@ -1,6 +1,6 @@
 #include "challenge/challenge_command_line.h"
 
-#include "challenge/word_of_the_day.h"
+#include "src/challenge/word_of_the_day.h"
 
 namespace slovar::challenge {
 

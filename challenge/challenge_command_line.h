@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "challenge/challenge_texts.h"
+#include "src/challenge/challenge_texts.h"
 
 namespace slovar::challenge {
 

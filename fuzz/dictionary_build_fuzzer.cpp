@@ -12,8 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -23,22 +21,22 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "src/dictbuild/dictionary_build.h"
+#include "src/dictbuild/dictionary_check.h"
+#include "src/dictbuild/dictionary_dump.h"
+#include "src/dictbuild/word_list.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
+#include "src/platform/memory/memory_disk.h"
 #include "src/platform/memory/memory_platform.h"
+#include "src/platform/posix/charset_converter.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/program_stops.h"
-#include "tools/dictionary_build.h"
-#include "tools/dictionary_check.h"
-#include "tools/dictionary_dump.h"
-#include "tools/word_list.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using slovar::tool::LineKind;
+using slovar::LineKind;
 
 constexpr const char* kCharsets[] = {"UTF-8", "KOI8-R", "CP1251"};
 constexpr std::size_t kShortest = 4;
@@ -141,21 +139,6 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
   return lines;
 }
 
-const fs::path& ScratchFolder() {
-  static const fs::path folder = [] {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path made = base / ("slovar-dict-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(made);
-    return made;
-  }();
-  return folder;
-}
-
-std::string BytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The game's own reading of the dictionary: the index load and the walk over every record file.
 struct WordsOfFiles {
   std::array<std::vector<std::string>, kLongest + 1> words;
@@ -170,10 +153,11 @@ struct WordsOfFiles {
   void EndFile(std::uint8_t) {}
 };
 
-void CheckGameReads(const fs::path& dictionary, const std::array<std::vector<std::string>, kLongest + 1>& expected) {
+void CheckGameReads(const slovar::MemoryDisk& disk, const std::string& dictionary,
+                    const std::array<std::vector<std::string>, kLongest + 1>& expected) {
   slovar::MemoryStore store;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dictionary)) {
-    store.memory.files.Put(entry.path().filename().string(), BytesOf(entry.path()), true);
+  for (const std::string& name : disk.NamesIn(dictionary)) {
+    store.memory.files.Put(name, *disk.FileAt(dictionary + "/" + name), true);
   }
   WordsOfFiles read;
   FUZZ_CHECK(!slovar::StopOf([&] {
@@ -191,8 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string list = choices.ConsumeRemainingBytesAsString();
 
   // Each line on its own, by the tool's parser and by the classifier here.
-  slovar::tool::WordListParser parser(charset);
-  std::array<std::size_t, slovar::tool::kLineKinds> kinds{};
+  static slovar::posix::IconvConverters converters;
+  slovar::WordListParser parser(converters, charset);
+  std::array<std::size_t, slovar::kLineKinds> kinds{};
   std::array<std::vector<std::string>, kLongest + 1> expected;
   std::size_t word_lines = 0;
   for (const std::string_view line : LinesOf(list)) {
@@ -220,22 +205,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The whole list, built into a folder.
-  const fs::path list_file = ScratchFolder() / "words.txt";
-  const fs::path dictionary = ScratchFolder() / "dictionary";
-  fs::remove_all(dictionary);
-  std::ofstream(list_file, std::ios::binary) << list;
-  slovar::tool::BuildOptions options;
+  slovar::MemoryDisk disk;
+  const std::string list_file = "/words.txt";
+  const std::string dictionary = "/dictionary";
+  disk.PutFile(list_file, list);
+  slovar::BuildOptions options;
   options.output_dir = dictionary;
   options.charset = charset;
-  options.inputs = {list_file.string()};
+  options.inputs = {list_file};
   std::vector<std::string> warnings;
-  slovar::tool::BuildSummary summary;
+  slovar::BuildSummary summary;
   try {
-    summary = slovar::tool::BuildDictionary(options, stdin, [&](const std::string& w) { warnings.push_back(w); });
+    summary =
+        slovar::BuildDictionary(options, {disk, converters}, [&](const std::string& w) { warnings.push_back(w); });
   } catch (const std::runtime_error&) {
     // Only a list without a word fails, and then nothing is written.
     FUZZ_CHECK(words == 0);
-    FUZZ_CHECK(!fs::exists(dictionary));
+    FUZZ_CHECK(disk.KindOf(dictionary) == slovar::EntryKind::kMissing);
     return 0;
   }
   FUZZ_CHECK(words > 0);
@@ -256,8 +242,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& warning = warnings[reasons++];
     FUZZ_CHECK(warning.starts_with("skipped " + std::to_string(lines) + (lines == 1 ? " line, " : " lines, ")));
     std::size_t named = 0;
-    for (std::size_t at = warning.find(list_file.string() + ":"); at != std::string::npos;
-         at = warning.find(list_file.string() + ":", at + 1)) {
+    for (std::size_t at = warning.find(list_file + ":"); at != std::string::npos;
+         at = warning.find(list_file + ":", at + 1)) {
       ++named;
     }
     FUZZ_CHECK(named == std::min(lines, kExamplesShown));
@@ -265,12 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(warnings.size() == reasons + hinted);
   FUZZ_CHECK(!hinted || warnings.back().starts_with("most lines "));
 
-  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dictionary);
+  const slovar::CheckReport report = slovar::CheckDictionary(disk, dictionary);
   FUZZ_CHECK(report.problems.empty());
   FUZZ_CHECK(report.records == words);
 
   std::ostringstream dumped;
-  slovar::tool::DumpDictionary(dictionary, dumped);
+  slovar::DumpDictionary(disk, dictionary, dumped);
   std::string expected_dump;
   for (std::size_t n = kShortest; n <= kLongest; ++n) {
     for (const std::string& word : expected[n]) {
@@ -281,6 +267,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(dumped.str() == expected_dump);
 
-  CheckGameReads(dictionary, expected);
+  CheckGameReads(disk, dictionary, expected);
   return 0;
 }

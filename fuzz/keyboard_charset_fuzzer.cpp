@@ -21,8 +21,8 @@
 
 namespace {
 
-using slovar::posix::Charset;
-using slovar::posix::InputDecoder;
+using slovar::Charset;
+using slovar::InputDecoder;
 
 constexpr std::uint8_t kUnknown = '?';
 // UTF-8, ASCII as the program takes it, terminals of one byte a character, and a charset iconv lacks.
@@ -162,7 +162,7 @@ std::vector<std::uint8_t> Reference(std::size_t codeset, const std::uint8_t* byt
 
 const Charset& CharsetOf(std::size_t codeset) {
   static std::array<std::unique_ptr<Charset>, kCodesetCount> charsets;
-  if (!charsets[codeset]) charsets[codeset] = std::make_unique<Charset>(kCodesets[codeset]);
+  if (!charsets[codeset]) charsets[codeset] = std::make_unique<Charset>(slovar::posix::CharsetOf(kCodesets[codeset]));
   return *charsets[codeset];
 }
 

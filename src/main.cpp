@@ -1,6 +1,6 @@
 // The composition root: the command line read, the real platform under the program, and the terminal put
 // back on the way out.
-#include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "src/platform/posix/charset.h"
@@ -8,6 +8,7 @@
 #include "src/platform/posix/printer.h"
 #include "src/platform/posix/signals.h"
 #include "src/platform/posix/standard_descriptors.h"
+#include "src/platform/posix/standard_streams.h"
 #include "src/platform/posix/terminal.h"
 #include "src/platform/posix/terminal_state.h"
 #include "src/program_options.h"
@@ -17,6 +18,12 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+// The text on standard output: status 0, or 1 when it cannot be written.
+int Printed(const char* text) {
+  const slovar::Bytes bytes(reinterpret_cast<const std::uint8_t*>(text), std::strlen(text));
+  return slovar::posix::StandardOutput().Write(bytes) == 0 ? 0 : 1;
+}
+
 // Help, the version or a refusal, answered before anything is opened or created: the exit status, or -1
 // to run the program.
 int AnswerCommandLine(const slovar::CommandLine& line) {
@@ -24,13 +31,11 @@ int AnswerCommandLine(const slovar::CommandLine& line) {
     case slovar::CommandAction::kRun:
       return -1;
     case slovar::CommandAction::kHelp:
-      std::fputs(slovar::kUsage, stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return Printed(slovar::kUsage);
     case slovar::CommandAction::kVersion:
-      std::fputs("slovar " SLOVAR_VERSION "\n", stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return Printed("slovar " SLOVAR_VERSION "\n");
     case slovar::CommandAction::kUsageError:
-      slovar::PrintUsageError(line, stderr);
+      slovar::PrintUsageError(line, slovar::posix::StandardError());
       return kUsageStatus;
   }
   return kUsageStatus;
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
 
   // First, so that no way out can leave the terminal changed.
   slovar::posix::InstallSignalHandlers();
-  const slovar::posix::Charset charset = slovar::posix::Charset::ForLocale();
+  const slovar::Charset charset = slovar::posix::LocaleCharset();
   slovar::posix::Terminal console(charset);
   // Out of the stack: it holds a block of 128 KiB for what cannot be viewed where it stands.
   static slovar::posix::Files files;

@@ -22,10 +22,19 @@ Exit status: 0 at the end, the error number after a run-time error, 255 after
 Ctrl-C, 2 for a wrong command line.
 )";
 
-void PrintUsageError(const CommandLine& line, std::FILE* to) {
-  std::fprintf(to, "slovar: %s", line.error);
-  if (line.argument != nullptr) std::fprintf(to, " '%s'", line.argument);
-  std::fputs("\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n", to);
+void PrintUsageError(const CommandLine& line, ByteSink& to) {
+  // In pieces, each written as it is: nothing is allocated.
+  const auto write = [&to](std::string_view text) {
+    to.Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  };
+  write("slovar: ");
+  write(line.error);
+  if (line.argument != nullptr) {
+    write(" '");
+    write(line.argument);
+    write("'");
+  }
+  write("\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n");
 }
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {

@@ -2,8 +2,9 @@
 // Read before anything is opened, so that a wrong option creates nothing.
 #pragma once
 
-#include <cstdio>
 #include <span>
+
+#include "src/platform/platform.h"
 
 namespace slovar {
 
@@ -27,6 +28,6 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments);
 extern const char kUsage[];
 
 // What is wrong with the command line, the usage and where to learn more.
-void PrintUsageError(const CommandLine& line, std::FILE* to);
+void PrintUsageError(const CommandLine& line, ByteSink& to);
 
 }  // namespace slovar

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,16 +10,20 @@ namespace {
 
 CommandLine Parse(const std::vector<const char*>& arguments) { return ParseCommandLine(arguments); }
 
+// Keeps what is written to it.
+struct Written final : ByteSink {
+  IoError Write(Bytes bytes) override {
+    text.append(bytes.begin(), bytes.end());
+    return 0;
+  }
+  std::string text;
+};
+
 // The first line of what PrintUsageError writes, without its line end.
 std::string UsageError(const CommandLine& line) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* stream = open_memstream(&text, &size);
-  PrintUsageError(line, stream);
-  std::fclose(stream);
-  const std::string printed(text, size);
-  std::free(text);
-  return printed.substr(0, printed.find('\n'));
+  Written written;
+  PrintUsageError(line, written);
+  return written.text.substr(0, written.text.find('\n'));
 }
 
 TEST(CommandLine, NoArgumentRunsTheGameOnLpt1) {

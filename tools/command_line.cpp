@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/translation.h"
+#include "src/platform/translation.h"
 
 namespace slovar::tool {
 namespace {

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "tools/anagram_query.h"
-#include "tools/dictionary_build.h"
-#include "tools/letter_query.h"
-#include "tools/match_query.h"
-#include "tools/printout_query.h"
-#include "tools/word_query.h"
-#include "tools/word_source.h"
+#include "src/dictbuild/dictionary_build.h"
+#include "src/queries/anagram_query.h"
+#include "src/queries/letter_query.h"
+#include "src/queries/match_query.h"
+#include "src/queries/printout_query.h"
+#include "src/queries/word_query.h"
+#include "src/queries/word_source.h"
 
 namespace slovar::tool {
 

@@ -1,12 +1,8 @@
 // slovar-dict: builds the game's dictionary from word lists, checks it, and lists it back.
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -14,18 +10,26 @@
 #include <system_error>
 #include <vector>
 
+#include "src/dictbuild/dictionary_build.h"
+#include "src/dictbuild/dictionary_check.h"
+#include "src/dictbuild/dictionary_dump.h"
+#include "src/platform/posix/catalogue.h"
 #include "src/platform/posix/charset.h"
+#include "src/platform/posix/charset_converter.h"
+#include "src/platform/posix/clock.h"
+#include "src/platform/posix/descriptor_output.h"
+#include "src/platform/posix/files.h"
+#include "src/platform/posix/folders.h"
+#include "src/platform/posix/signals.h"
+#include "src/platform/posix/standard_streams.h"
+#include "src/platform/posix/terminal_size.h"
+#include "src/platform/translation.h"
+#include "src/queries/letter_query.h"
+#include "src/queries/printout_query.h"
+#include "src/queries/word_query.h"
+#include "src/queries/word_source.h"
+#include "src/wordgame/word_pattern.h"
 #include "tools/command_line.h"
-#include "tools/descriptor_output.h"
-#include "tools/dictionary_build.h"
-#include "tools/dictionary_check.h"
-#include "tools/dictionary_dump.h"
-#include "tools/letter_query.h"
-#include "tools/printout_query.h"
-#include "tools/translation.h"
-#include "tools/word_pattern.h"
-#include "tools/word_query.h"
-#include "tools/word_source.h"
 
 namespace {
 
@@ -35,7 +39,7 @@ constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
 const char* Usage() {
-  return slovar::tool::Translated(R"(Usage: slovar-dict COMMAND [ARGUMENT...]
+  return slovar::Translated(R"(Usage: slovar-dict COMMAND [ARGUMENT...]
 Makes, checks and lists the dictionary of the slovar word game: the record files
 slovar.4 to slovar.21 and their index slovar.nnn.
 
@@ -118,7 +122,7 @@ without its names and abbreviations:
 
 // What a wrong command line gets, before the pointer to --help.
 const char* ShortUsage() {
-  return slovar::tool::Translated(R"(Usage: slovar-dict words [SOURCE] [OPTION...] WORD...
+  return slovar::Translated(R"(Usage: slovar-dict words [SOURCE] [OPTION...] WORD...
        slovar-dict match [SOURCE] [OPTION...] PATTERN...
        slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
        slovar-dict letters [SOURCE] [--tsv]
@@ -132,61 +136,68 @@ const char* ShortUsage() {
 
 // The width of the terminal that standard output is, for the bars of the letter table; 0 when it is none.
 int TerminalColumns() {
-  if (isatty(STDOUT_FILENO) == 0) return 0;
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  return 80;
+  const auto size = slovar::posix::TerminalSizeOf(STDOUT_FILENO);
+  return size ? static_cast<int>(size->columns) : 0;
 }
 
-void PrintError(std::string_view message) { std::cerr << kProgramName << ": " << message << '\n'; }
+void PrintError(std::string_view message) {
+  slovar::posix::WriteStandardError(std::string(kProgramName) + ": " + std::string(message) + "\n");
+}
 
 int WrongUsage(std::string_view message) {
   PrintError(message);
-  std::cerr << ShortUsage() << slovar::tool::Translated("Try 'slovar-dict --help' for more information.") << '\n';
+  slovar::posix::WriteStandardError(std::string(ShortUsage()) +
+                                    slovar::Translated("Try 'slovar-dict --help' for more information.") + "\n");
   return kUsageError;
 }
 
 // Said when another build holds the output folder.
 void SayThatTheBuildWaits(const std::filesystem::path& dir) {
-  PrintError(slovar::tool::Filled(
-      slovar::tool::Translated(
-          "another build is writing the dictionary in %s; waiting for it to end (Ctrl-C stops waiting)"),
+  PrintError(slovar::Filled(
+      slovar::Translated("another build is writing the dictionary in %s; waiting for it to end (Ctrl-C stops waiting)"),
       {dir.string()}));
 }
 
 // A word list's warning, such as a line that is skipped.
 void PrintWarning(const std::string& warning) {
-  PrintError(slovar::tool::Filled(slovar::tool::Translated("warning: %s"), {warning}));
+  PrintError(slovar::Filled(slovar::Translated("warning: %s"), {warning}));
 }
 
-int Build(const slovar::tool::BuildOptions& options, std::ostream& out) {
-  const slovar::tool::Warn warn =
-      options.quiet ? slovar::tool::Warn([](const std::string&) {}) : slovar::tool::Warn(PrintWarning);
-  const auto summary =
-      slovar::tool::BuildDictionary(options, stdin, warn, [&] { SayThatTheBuildWaits(options.output_dir); });
-  slovar::tool::PrintBuildSummary(summary, options, out);
+// The system the commands run on.
+struct System {
+  slovar::posix::PosixDisk disk;
+  slovar::posix::IconvConverters converters;
+  slovar::posix::Files files;
+  slovar::Charset charset = slovar::posix::LocaleCharset();
+};
+
+int Build(const slovar::BuildOptions& options, System& system, std::ostream& out) {
+  const slovar::Warn warn = options.quiet ? slovar::Warn([](const std::string&) {}) : slovar::Warn(PrintWarning);
+  const auto summary = slovar::BuildDictionary(options, {system.disk, system.converters}, warn,
+                                               [&] { SayThatTheBuildWaits(options.output_dir); });
+  slovar::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
 
 // The verdict is known before the report is written, so that it is the status even when the report's
 // reader goes away.
-int Check(const std::filesystem::path& dir, std::ostream& out, int& status_if_output_closed) {
-  const slovar::tool::CheckReport report = slovar::tool::CheckDictionary(dir);
-  status_if_output_closed = slovar::tool::IsFine(report) ? kSuccess : kFailure;
-  slovar::tool::PrintCheckReport(report, dir, out);
+int Check(const std::filesystem::path& dir, System& system, std::ostream& out, int& status_if_output_closed) {
+  const slovar::CheckReport report = slovar::CheckDictionary(system.disk, dir);
+  status_if_output_closed = slovar::IsFine(report) ? kSuccess : kFailure;
+  slovar::PrintCheckReport(report, dir, out);
   return status_if_output_closed;
 }
 
 // The words a query reads, with the warnings of a word list as build gives them.
-std::unique_ptr<slovar::tool::QueriedFolder> Source(const slovar::tool::CommandLine& line) {
-  return slovar::tool::OpenWordSource(line.source, stdin, PrintWarning);
+std::unique_ptr<slovar::QueriedDictionary> Source(const slovar::tool::CommandLine& line, System& system) {
+  return slovar::OpenWordSource(line.source, {system.disk, system.converters, system.files}, PrintWarning);
 }
 
 // A query that finds nothing exits as grep does.
 int Found(bool found) { return found ? kSuccess : kFailure; }
 
 // Runs the command; `status_if_output_closed` is its status should its output be closed before it ends.
-int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if_output_closed) {
+int Run(const slovar::tool::CommandLine& line, System& system, std::ostream& out, int& status_if_output_closed) {
   switch (line.command) {
     case slovar::tool::Command::kHelp:
       out << Usage();
@@ -195,26 +206,26 @@ int Run(const slovar::tool::CommandLine& line, std::ostream& out, int& status_if
       out << kProgramName << ' ' << SLOVAR_VERSION << '\n';
       return kSuccess;
     case slovar::tool::Command::kBuild:
-      return Build(line.build, out);
+      return Build(line.build, system, out);
     case slovar::tool::Command::kCheck:
-      return Check(line.dir, out, status_if_output_closed);
+      return Check(line.dir, system, out, status_if_output_closed);
     case slovar::tool::Command::kDump:
-      slovar::tool::DumpDictionary(line.dir, out);
+      slovar::DumpDictionary(system.disk, line.dir, out);
       return kSuccess;
     case slovar::tool::Command::kWords:
-      return Found(slovar::tool::QueryWords(line.words, *Source(line), slovar::posix::Charset::ForLocale(), out));
+      return Found(slovar::QueryWords(line.words, Source(line, system)->folder(), system.charset, out));
     case slovar::tool::Command::kMatch:
-      return Found(slovar::tool::QueryMatches(line.match, *Source(line), slovar::posix::Charset::ForLocale(), out));
+      return Found(slovar::QueryMatches(line.match, Source(line, system)->folder(), system.charset, out));
     case slovar::tool::Command::kAnagrams:
-      return Found(slovar::tool::QueryAnagrams(line.anagrams, *Source(line), slovar::posix::Charset::ForLocale(), out));
+      return Found(slovar::QueryAnagrams(line.anagrams, Source(line, system)->folder(), system.charset, out));
     case slovar::tool::Command::kLetters: {
-      slovar::tool::LetterQuery query = line.letters;
+      slovar::LetterQuery query = line.letters;
       query.bar_columns = TerminalColumns();
-      slovar::tool::QueryLetters(query, *Source(line), slovar::posix::Charset::ForLocale(), out);
+      slovar::QueryLetters(query, Source(line, system)->folder(), system.charset, out);
       return kSuccess;
     }
     case slovar::tool::Command::kPrintout:
-      slovar::tool::ShowPrintout(line.printout, slovar::posix::Charset::ForLocale(), out, slovar::tool::WaitAWhile);
+      slovar::ShowPrintout(line.printout, system.disk, system.charset, out, slovar::posix::WaitAWhile);
       return kSuccess;
   }
   return kFailure;
@@ -226,34 +237,37 @@ int main(int argc, char** argv) {
   // A closed output (a pipe whose reader has gone, as with `| head`) is a failed write whether or not the
   // caller ignores SIGPIPE, and it ends every command at once and quietly: what the command would still
   // write, nobody reads. The status is then 0, or check's verdict.
-  std::signal(SIGPIPE, SIG_IGN);
+  slovar::posix::IgnoreBrokenPipes();
   // What the tool says to a person goes through the catalogue; the C++ streams, which write the numbers
   // that scripts read, keep the classic locale.
-  slovar::tool::UseTheUsersLanguage();
+  slovar::posix::UseTheUsersLanguage();
   int status_if_output_closed = kSuccess;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  slovar::tool::DescriptorOutput standard_output(STDOUT_FILENO);
+  slovar::posix::DescriptorOutput standard_output(STDOUT_FILENO);
   std::ostream out(&standard_output);
   // A failed write stops the command at once: a dump into a full disk does not read on to the end.
   out.exceptions(std::ios::badbit);
   try {
-    const int status = Run(slovar::tool::ParseCommandLine(args), out, status_if_output_closed);
+    const slovar::tool::CommandLine line = slovar::tool::ParseCommandLine(args);
+    // Out of the stack: it holds a block of 128 KiB for what cannot be viewed where it stands.
+    static System system;
+    const int status = Run(line, system, out, status_if_output_closed);
     out.flush();
     return status;
   } catch (const slovar::tool::UsageError& error) {
     return WrongUsage(error.what());
-  } catch (const slovar::tool::PatternError& error) {
+  } catch (const slovar::PatternError& error) {
     return WrongUsage(error.what());
-  } catch (const slovar::tool::PhraseError& error) {
+  } catch (const slovar::PhraseError& error) {
     return WrongUsage(error.what());
   } catch (const std::ios_base::failure&) {
     if (standard_output.error() == EPIPE) return status_if_output_closed;
-    PrintError(slovar::tool::Filled(slovar::tool::Translated("standard output: %s"),
-                                    {std::generic_category().message(standard_output.error())}));
+    PrintError(slovar::Filled(slovar::Translated("standard output: %s"),
+                              {std::generic_category().message(standard_output.error())}));
     return kFailure;
   } catch (const std::bad_alloc&) {
     standard_output.pubsync();
-    PrintError(slovar::tool::Translated("out of memory"));
+    PrintError(slovar::Translated("out of memory"));
   } catch (const std::exception& error) {
     // What the command wrote before it failed still goes out, such as the words of a dump up to a
     // broken record.

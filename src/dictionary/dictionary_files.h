@@ -39,9 +39,6 @@ struct RecordRun {
 // The most records a walk takes at once: just under 128 KiB, so that the break key is seen that often.
 inline constexpr std::size_t kViewRecords = 3276;
 
-inline constexpr std::uint8_t kOpenAction = 1;
-inline constexpr std::uint8_t kCloseAction = 2;
-
 // The 18 file objects: each record read at its position, and the records that follow viewed where they
 // stand, so that a walk costs neither a system call nor a copy per record.
 class DictionaryFiles {

@@ -27,4 +27,15 @@ constexpr FileName DictionaryFileName(std::uint8_t n) {
   return name;
 }
 
+inline constexpr std::size_t kDictionaryFiles = kLastLengthIndex - kFirstLengthIndex + 2;
+
+// slovar.4 to slovar.21, then slovar.nnn: the order in which a build puts them in place.
+constexpr std::array<FileName, kDictionaryFiles> DictionaryFileNames() {
+  std::array<FileName, kDictionaryFiles> names{};
+  for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n)
+    names[n - kFirstLengthIndex] = DictionaryFileName(n);
+  for (std::size_t at = 0; kWordCountFileName[at] != '\0'; ++at) names.back()[at] = kWordCountFileName[at];
+  return names;
+}
+
 }  // namespace slovar

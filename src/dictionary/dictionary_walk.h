@@ -10,27 +10,13 @@
 
 namespace slovar {
 
-// The one entry point for opening (action 1) and closing (action 2) file n; other actions and other
-// n do nothing. Checked.
-void DictionaryFileAction(StepCheck& check, DictionaryFiles& files, std::uint8_t action, std::uint8_t n);
-inline void OpenDictionary(StepCheck& check, DictionaryFiles& files, std::uint8_t n) {
-  DictionaryFileAction(check, files, kOpenAction, n);
-}
-inline void CloseDictionary(StepCheck& check, DictionaryFiles& files, std::uint8_t n) {
-  DictionaryFileAction(check, files, kCloseAction, n);
-}
-
-// Record k (from 1) of file n into the buffer: the position and the read each checked. Other n do
-// nothing. A walk reads a record so when a view of it shows none.
-inline void ReadWordRecord(StepCheck& check, DictionaryFiles& files, std::uint8_t n, std::int32_t k,
-                           RecordBuffer& record) {
-  if (!IsLengthIndex(n)) return;
-  // The position is a 32-bit unsigned byte offset, as the format has it.
-  files.Seek(n, (static_cast<std::uint32_t>(k) - 1u) * static_cast<std::uint32_t>(kRecordSize));
-  CheckedIo(check);
-  files.Read(n, record);
-  CheckedIo(check);
-}
+// The three checked operations through which the tasks reach the record files; for n outside 4 to 21
+// each does nothing.
+void OpenDictionary(StepCheck& check, DictionaryFiles& files, std::uint8_t n);
+void CloseDictionary(StepCheck& check, DictionaryFiles& files, std::uint8_t n);
+// Record k (from 1) of file n into the buffer: the position and the read each checked. A walk reads a
+// record so when a view of it shows none.
+void ReadWordRecord(StepCheck& check, DictionaryFiles& files, std::uint8_t n, std::int32_t k, RecordBuffer& record);
 
 // What a task does in a walk: BeginFile(n) after file n is opened; Words(run) for records that follow each
 // other, in order, each record's word taken by RecordWord, checking whatever it writes itself; EndFile(n)

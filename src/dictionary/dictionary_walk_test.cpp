@@ -335,14 +335,14 @@ TEST(DictionaryWalk, FaultsInsideAViewStopAtTheirOwnRecordAfterEveryRecordBefore
 // others empty.
 struct FolderStore {
   explicit FolderStore(int records) {
-    for (int n = 4; n <= 21; ++n) tool::WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(records) : "");
+    for (int n = 4; n <= 21; ++n) WriteFileBytes(folder / FileNameOf(n), n == 5 ? NumberedFile(records) : "");
     std::filesystem::current_path(folder.path());
     dictionary.word_counts[5] = records;
   }
   ~FolderStore() { std::filesystem::current_path(before); }
 
   const std::filesystem::path before = std::filesystem::current_path();
-  tool::ScratchFolder folder;
+  ScratchFolder folder;
   posix::Files files;
   MemoryConsole console;
   MemoryPrinter printer;
@@ -421,17 +421,9 @@ TEST(DictionaryAccess, OtherLengthIndexesDoNothing) {
   EXPECT_EQ(store.memory.files.read_calls(), 0u);
 }
 
-TEST(DictionaryAccess, ActionsOtherThanOpenAndCloseDoNothing) {
+TEST(DictionaryAccess, AFileNotOpenCannotBeRead) {
   MemoryStore store;
   PutEmptyFiles(store.memory.files);
-  for (const int action : {0, 3, 4, 255}) {
-    EXPECT_FALSE(StopOf([&] {
-      DictionaryFileAction(store.io, store.dictionary.files, static_cast<std::uint8_t>(action), 4);
-    })) << "action "
-        << action;
-  }
-  EXPECT_TRUE(store.memory.files.log().empty());
-  // The file did not get opened either: reading it is still an error.
   RecordBuffer buffer{};
   const auto stop = StopOf([&] { ReadWordRecord(store.io, store.dictionary.files, 4, 1, buffer); });
   ASSERT_TRUE(stop);

@@ -86,8 +86,14 @@ def staging_folders(folder):
 
 
 def staged(name):
-    """The path of a file that a build stages, as strace shows it: in a staging folder of the build's own."""
-    return r'/\.slovar-build-\w{6}/%s"' % re.escape(name)
+    """The path of a file that a build stages: in a staging folder of the build's own."""
+    return r'/\.slovar-build-\w{6}/%s\Z' % re.escape(name)
+
+
+def named(arguments):
+    """The paths that the arguments of a call name, as strace -y shows them: a path in quotes, taken
+    relative to the folder of the descriptor before it when there is one."""
+    return [os.path.join(folder, name) for folder, name in re.findall(r'(?:\d+<([^>]*)>, )?"([^"]*)"', arguments)]
 
 
 def check(folder):
@@ -189,7 +195,8 @@ class InterruptedBuildTest(unittest.TestCase):
         the new one (a call failed or killed is not made), "new" after it."""
         folder = self.copy(self.old, "traced")
         log = os.path.join(self.scratch, "trace.log")
-        traced = build(folder, NEW_WORDS, ["strace", "-f", "-qq", "-o", log, "-e", "trace=" + TRACED])
+        # -y names the file or folder of each descriptor: the build names its files relative to its folder.
+        traced = build(folder, NEW_WORDS, ["strace", "-f", "-qq", "-y", "-o", log, "-e", "trace=" + TRACED])
         self.assertEqual(traced.returncode, 0, traced.stderr)
         self.assertEqual(dictionary_of(folder), dictionary_of(self.new))
         index = os.path.join(folder, "slovar.nnn")
@@ -209,10 +216,10 @@ class InterruptedBuildTest(unittest.TestCase):
                 if holds is not None:
                     steps.append((name, counts[name], holds))
                 if "unlink" in name:
-                    self.unlinked[(name, counts[name])] = re.search(r'"([^"]*)"', arguments).group(1)
-                if "unlink" in name and f'"{index}"' in arguments:
+                    self.unlinked[(name, counts[name])] = named(arguments)[0]
+                if "unlink" in name and named(arguments)[0] == index:
                     holds = "none"
-                elif "rename" in name and re.search(staged("slovar.nnn"), arguments):
+                elif "rename" in name and re.search(staged("slovar.nnn"), named(arguments)[0]):
                     holds = "new"
         self.assertEqual(holds, "new", "no replacement seen in " + log)
         return steps
@@ -344,18 +351,18 @@ class InterruptedBuildTest(unittest.TestCase):
             return lambda name, arguments, result: name in ("fsync", "fdatasync") and f"<{path}>" in arguments
 
         def renamed(name):
-            return lambda call, arguments, result: ("rename" in call and re.search(staged(name), arguments) and
-                                                    result == 0)
+            return lambda call, arguments, result: ("rename" in call and re.search(staged(name), named(arguments)[0])
+                                                    and result == 0)
 
         index_gone = place("the old index removed", lambda name, arguments, result: "unlink" in name and
-                           f'"{os.path.join(folder, "slovar.nnn")}"' in arguments and result == 0)
+                           named(arguments)[0] == os.path.join(folder, "slovar.nnn") and result == 0)
         folder_syncs = [k for k, event in enumerate(events) if synced(folder)(*event)]
         records_placed = [place(name, renamed(name)) for name in DICTIONARY_FILES[:-1]]
         index_placed = place("slovar.nnn", renamed("slovar.nnn"))
         for name in DICTIONARY_FILES:
             with self.subTest(name=name):
                 self.assertLess(place(name + " synced", lambda call, arguments, result: call in ("fsync", "fdatasync") and
-                                      re.search(staged(name)[:-1] + ">", arguments)), index_gone)
+                                      re.search(staged(name)[:-2] + ">", arguments)), index_gone)
         # The old index is gone on the disk before any record is replaced, the records are in place before
         # the new index, and the new index is on the disk at the end.
         self.assertTrue(any(index_gone < k < min(records_placed) for k in folder_syncs), folder_syncs)

@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "tools/translation.h"
+#include "src/platform/posix/catalogue.h"
 
 namespace slovar::testing {
 namespace {
@@ -28,8 +28,8 @@ CatalogueLanguage::CatalogueLanguage(const char* language)
     : language_before_(Variable("LANGUAGE")), lc_all_before_(Variable("LC_ALL")) {
   setenv("LANGUAGE", language, 1);
   setenv("LC_ALL", "C.UTF-8", 1);
-  tool::UseTheUsersLanguage();
-  tool::TranslateIntoUtf8();
+  posix::UseTheUsersLanguage();
+  posix::TranslateIntoUtf8();
 }
 
 CatalogueLanguage::~CatalogueLanguage() {

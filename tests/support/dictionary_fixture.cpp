@@ -34,7 +34,11 @@ std::string IndexText(const std::array<std::int32_t, 23>& entries) {
   return text;
 }
 
-void PutDictionary(MemoryFileSystem& files, const std::map<int, std::vector<std::string>>& words) {
+void PutDictionary(MemoryFileSystem& files, const std::map<int, std::vector<std::string>>& words,
+                   const std::string& folder) {
+  const auto put = [&](const std::string& name, const std::string& bytes) {
+    files.Put(folder.empty() ? name : folder + "/" + name, bytes);
+  };
   std::array<std::int32_t, 23> counts{};
   for (int n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
     std::string bytes;
@@ -43,9 +47,9 @@ void PutDictionary(MemoryFileSystem& files, const std::map<int, std::vector<std:
       for (const std::string& word : found->second) bytes += Record(word);
       counts[n] = static_cast<std::int32_t>(found->second.size());
     }
-    files.Put(DictionaryFileName(static_cast<std::uint8_t>(n)).data(), bytes);
+    put(DictionaryFileName(static_cast<std::uint8_t>(n)).data(), bytes);
   }
-  files.Put(kWordCountFileName, IndexText(counts));
+  put(kWordCountFileName, IndexText(counts));
 }
 
 std::string FileNameOf(int n) { return DictionaryFileName(static_cast<std::uint8_t>(n)).data(); }

@@ -25,8 +25,9 @@ std::string Record(std::uint8_t length_byte, std::string_view bytes);
 std::string IndexText(const std::array<std::int32_t, 23>& entries);
 
 // Files 4 to 21 from CP866 words by length index (missing lengths get empty files), and an index
-// whose entry n is the number of words of file n.
-void PutDictionary(MemoryFileSystem& files, const std::map<int, std::vector<std::string>>& words);
+// whose entry n is the number of words of file n; in `folder` when one is named.
+void PutDictionary(MemoryFileSystem& files, const std::map<int, std::vector<std::string>>& words,
+                   const std::string& folder = "");
 
 // "slovar.n" as a string.
 std::string FileNameOf(int n);

@@ -1,15 +1,17 @@
 #include "tests/support/test_files.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "src/platform/memory/memory_disk.h"
+#include "src/platform/posix/folders.h"
+
 namespace fs = std::filesystem;
 
-namespace slovar::tool {
+namespace slovar {
 
 ScratchFolder::ScratchFolder() {
   std::random_device random;
@@ -50,13 +52,17 @@ std::map<std::string, std::string> FolderContents(const fs::path& dir) {
   return contents;
 }
 
-File StreamHolding(const std::string& text) {
-  File file(std::tmpfile());
-  if (file == nullptr || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) {
-    throw std::runtime_error("no temporary file");
-  }
-  std::rewind(file.get());
-  return file;
+DiskWithInput::DiskWithInput(std::string standard_input)
+    : disk_(std::make_unique<posix::PosixDisk>()), standard_input_(std::move(standard_input)) {}
+
+DiskWithInput::~DiskWithInput() = default;
+
+std::unique_ptr<InputStream> DiskWithInput::StandardInput(const std::string&) { return StreamHolding(standard_input_); }
+
+std::unique_ptr<InputStream> StreamHolding(const std::string& text) {
+  MemoryDisk disk;
+  disk.SetStandardInput(text);
+  return disk.StandardInput("(text)");
 }
 
 std::string WhatIsThrownBy(const std::function<void()>& action) {
@@ -68,4 +74,4 @@ std::string WhatIsThrownBy(const std::function<void()>& action) {
   return "nothing thrown";
 }
 
-}  // namespace slovar::tool
+}  // namespace slovar

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "tools/open_file.h"
+#include "src/platform/folders.h"
 
-namespace slovar::tool {
+namespace slovar {
 
 class ScratchFolder {
  public:
@@ -31,10 +32,28 @@ void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes)
 // The bytes of every file in `dir`, by name.
 std::map<std::string, std::string> FolderContents(const std::filesystem::path& dir);
 
-// A temporary file holding `text`, positioned at its start, as a stream to read.
-File StreamHolding(const std::string& text);
+// The real disk, with a standard input of the test's choice.
+class DiskWithInput final : public Disk {
+ public:
+  explicit DiskWithInput(std::string standard_input);
+  ~DiskWithInput() override;
+
+  std::unique_ptr<Folder> OpenFolder(const std::filesystem::path& path) override { return disk_->OpenFolder(path); }
+  void MakeFolders(const std::filesystem::path& path) override { disk_->MakeFolders(path); }
+  EntryKind KindOf(const std::filesystem::path& path) override { return disk_->KindOf(path); }
+  std::unique_ptr<InputStream> Read(const std::filesystem::path& path) override { return disk_->Read(path); }
+  std::unique_ptr<InputStream> StandardInput(const std::string& name) override;
+  std::filesystem::path DataFolder() override { return disk_->DataFolder(); }
+
+ private:
+  std::unique_ptr<Disk> disk_;
+  std::string standard_input_;
+};
+
+// A stream to read that holds `text`.
+std::unique_ptr<InputStream> StreamHolding(const std::string& text);
 
 // The message of the std::runtime_error that `action` throws, or "nothing thrown".
 std::string WhatIsThrownBy(const std::function<void()>& action);
 
-}  // namespace slovar::tool
+}  // namespace slovar

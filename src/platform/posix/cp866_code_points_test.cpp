@@ -1,4 +1,4 @@
-#include "src/platform/posix/cp866_code_points.h"
+#include "src/platform/cp866_code_points.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/platform/posix/charset.h"
+#include "src/platform/charset.h"
 
 namespace slovar::posix {
 namespace {
@@ -47,7 +47,7 @@ TEST(Cp866CodePoints, AreThoseOfTheSystemsConverter) {
 // as the system's converter has it.
 TEST(Cp866CodePoints, MakeTheUtf8OfTheSystemsConverter) {
   if (Iconv("UTF-8", "CP866", "a").empty()) GTEST_SKIP() << "iconv knows no CP866 here";
-  const Charset charset("UTF-8");
+  const Charset& charset = Charset::Utf8();
   for (int byte = 0x20; byte < 256; ++byte) {
     if (byte == 0x7F) continue;
     const auto encoded = charset.Encode(static_cast<std::uint8_t>(byte));

@@ -18,9 +18,9 @@ namespace {
 class FilesTest : public ::testing::Test {
  protected:
   std::string In(const char* name) const { return (folder_ / name).string(); }
-  void Put(const char* name, const std::string& contents) const { tool::WriteFileBytes(folder_ / name, contents); }
+  void Put(const char* name, const std::string& contents) const { WriteFileBytes(folder_ / name, contents); }
 
-  tool::ScratchFolder folder_;
+  ScratchFolder folder_;
   Files files_;
   FileHandle handle_ = kNoFile;
   std::array<std::uint8_t, 8> buffer_{};
@@ -110,7 +110,8 @@ TEST_F(FilesTest, ViewShowsWhatAReadGivesOfAFileOrADevice) {
     ASSERT_EQ(files_.Open(name.c_str(), OpenMode::kReadOnly, handle_), 0) << name;
     std::string read(5000, '\0');
     std::size_t got = 0;
-    ASSERT_EQ(files_.ReadAt(handle_, 296000, std::span(reinterpret_cast<std::uint8_t*>(read.data()), read.size()), got), 0);
+    ASSERT_EQ(files_.ReadAt(handle_, 296000, std::span(reinterpret_cast<std::uint8_t*>(read.data()), read.size()), got),
+              0);
     read.resize(got);
     Bytes view;
     ASSERT_EQ(files_.View(handle_, 296000, 5000, view), 0) << name;

@@ -1,8 +1,8 @@
 #include "src/platform/posix/mapped_window.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,7 +16,7 @@ namespace {
 class MappedWindowTest : public ::testing::Test {
  protected:
   void Open(const std::string& contents) {
-    tool::WriteFileBytes(path_, contents);
+    WriteFileBytes(path_, contents);
     fd_ = open(path_.c_str(), O_RDONLY);
     ASSERT_GE(fd_, 0);
   }
@@ -31,7 +31,7 @@ class MappedWindowTest : public ::testing::Test {
   }
   std::uint64_t SizeNow() const { return std::filesystem::file_size(path_); }
 
-  tool::ScratchFolder folder_;
+  ScratchFolder folder_;
   const std::filesystem::path path_ = folder_ / "slovar.5";
   int fd_ = -1;
   MappedWindow window_;
@@ -52,8 +52,9 @@ TEST_F(MappedWindowTest, ShowsTheFilesBytesUpToItsEndAndNoFurther) {
     std::uint64_t offset;
     std::size_t size;
   } cases[] = {
-      {0, 100}, {4090, 20}, {window - 10, 20}, {window - 3, 4000}, {window + 4999, 10}, {17, window}, {window + 5000, 1},
-      {window + 6000, 40}, {3, 0},
+      {0, 100},           {4090, 20},          {window - 10, 20},
+      {window - 3, 4000}, {window + 4999, 10}, {17, window},
+      {window + 5000, 1}, {window + 6000, 40}, {3, 0},
   };
   for (const auto& c : cases) {
     const std::string expected = c.offset < file.size() ? file.substr(c.offset, c.size) : "";
@@ -72,7 +73,8 @@ TEST_F(MappedWindowTest, FileCutAfterItsWindowWasMappedShowsOnlyWhatIsLeft) {
   // the rest of the last page reads as zeros, which are no bytes of the file.
   for (const std::uintmax_t size : {std::uintmax_t{81920}, std::uintmax_t{50007}, std::uintmax_t{0}}) {
     std::filesystem::resize_file(path_, size);
-    EXPECT_EQ(Viewed(40000, 50000), file.substr(40000, size > 40000 ? std::min<std::uintmax_t>(50000, size - 40000) : 0))
+    EXPECT_EQ(Viewed(40000, 50000),
+              file.substr(40000, size > 40000 ? std::min<std::uintmax_t>(50000, size - 40000) : 0))
         << size;
     EXPECT_EQ(Viewed(size, 40), "") << size;
   }

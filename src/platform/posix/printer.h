@@ -1,8 +1,8 @@
 // The printer: the file or device named on the command line, "LPT1" of the current folder by default.
 #pragma once
 
+#include "src/platform/charset.h"
 #include "src/platform/platform.h"
-#include "src/platform/posix/charset.h"
 
 namespace slovar::posix {
 

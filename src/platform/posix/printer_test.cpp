@@ -18,7 +18,7 @@
 namespace slovar::posix {
 namespace {
 
-std::string Printed() { return tool::FileBytes("LPT1"); }
+std::string Printed() { return FileBytes("LPT1"); }
 
 // The printer is "LPT1" of the current directory: each test runs in a scratch folder of its own.
 class PrinterTest : public ::testing::Test {
@@ -27,8 +27,8 @@ class PrinterTest : public ::testing::Test {
   ~PrinterTest() override { std::filesystem::current_path(previous_); }
 
   const std::filesystem::path previous_ = std::filesystem::current_path();
-  tool::ScratchFolder folder_;
-  const Charset charset_{"UTF-8"};
+  ScratchFolder folder_;
+  const Charset& charset_ = Charset::Utf8();
   Printer printer_{"LPT1", charset_};
 };
 
@@ -49,14 +49,14 @@ TEST_F(PrinterTest, NewFileHonoursTheUmask) {
 }
 
 TEST_F(PrinterTest, AppendsToAnEarlierPrintout) {
-  tool::WriteFileBytes("LPT1", "earlier\r\n");
+  WriteFileBytes("LPT1", "earlier\r\n");
   ASSERT_EQ(printer_.Open(), 0);
   EXPECT_EQ(printer_.Write(AsBytes("later\r\n")), 0);
   EXPECT_EQ(Printed(), "earlier\r\nlater\r\n");
 }
 
 TEST_F(PrinterTest, WritesThroughASymlink) {
-  tool::WriteFileBytes("paper", "");
+  WriteFileBytes("paper", "");
   std::filesystem::create_symlink("paper", "LPT1");
   ASSERT_EQ(printer_.Open(), 0);
   EXPECT_EQ(printer_.Write(AsBytes("word ")), 0);
@@ -85,7 +85,7 @@ TEST_F(PrinterTest, WritesToTheDeviceNamed) {
   Printer named("spool/paper", charset_);
   ASSERT_EQ(named.Open(), 0);
   EXPECT_EQ(named.Write(AsBytes("\xa0\r\n")), 0);
-  EXPECT_EQ(tool::FileBytes("spool/paper"), "\xa0\r\n");
+  EXPECT_EQ(FileBytes("spool/paper"), "\xa0\r\n");
   EXPECT_FALSE(std::filesystem::exists("LPT1"));
 }
 

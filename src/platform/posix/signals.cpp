@@ -99,6 +99,8 @@ void InstallSignalHandlers() {
   Handle(SIGXFSZ, SIG_IGN);
 }
 
+void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 bool BreakRequested() { return break_requested != 0; }
 
 int BreakWakeFd() { return wake_pipe[0]; }

@@ -9,6 +9,8 @@ namespace slovar::posix {
 // program goes on. A write to a pipe nobody reads, or past a limit on the size of files, fails instead of
 // killing the program. A signal ignored when the program started stays ignored.
 void InstallSignalHandlers();
+// For a program that has no break key to answer: a write to a pipe nobody reads fails instead of killing it.
+void IgnoreBrokenPipes();
 // True once the break key has been pressed.
 bool BreakRequested();
 // Becomes readable when the break key is pressed, so a wait can watch for it too and never miss a break

@@ -1,15 +1,14 @@
 #include "src/platform/posix/terminal.h"
 
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "src/platform/posix/descriptor.h"
 #include "src/platform/posix/error_numbers.h"
+#include "src/platform/posix/keyboard_wait.h"
 #include "src/platform/posix/signals.h"
 #include "src/platform/posix/terminal_output.h"
 #include "src/platform/posix/terminal_state.h"
@@ -102,17 +101,20 @@ LineStatus Terminal::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::
 }
 
 Terminal::Wait Terminal::Refill() {
-  pollfd waits[2] = {{keyboard_.fd(), POLLIN, 0}, {BreakWakeFd(), POLLIN, 0}};
-  if (poll(waits, 2, -1) < 0) return errno == EINTR ? Wait::kAgain : Wait::kEnd;
-  if (waits[1].revents != 0) return Wait::kAgain;
-  const ssize_t got = read(keyboard_.fd(), typed_.data(), typed_.size());
-  if (got > 0) {
-    typed_next_ = 0;
-    typed_end_ = static_cast<std::size_t>(got);
-    return Wait::kData;
+  std::size_t got = 0;
+  switch (WaitForKeys(keyboard_, typed_, got)) {
+    case KeyWait::kData:
+      typed_next_ = 0;
+      typed_end_ = got;
+      return Wait::kData;
+    case KeyWait::kAgain:
+      return Wait::kAgain;
+    case KeyWait::kEnd:
+    case KeyWait::kFailed:
+      // A keyboard that fails, as after the terminal hung up, has ended as surely as a closed pipe.
+      return Wait::kEnd;
   }
-  // A keyboard that fails, as after the terminal hung up, has ended as surely as a closed pipe.
-  return got < 0 && (errno == EINTR || errno == EAGAIN) ? Wait::kAgain : Wait::kEnd;
+  return Wait::kEnd;
 }
 
 bool Terminal::BreakPending() { return BreakRequested(); }

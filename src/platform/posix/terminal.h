@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "src/platform/charset.h"
 #include "src/platform/platform.h"
-#include "src/platform/posix/charset.h"
 #include "src/platform/posix/keyboard_descriptor.h"
 
 namespace slovar::posix {

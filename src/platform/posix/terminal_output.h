@@ -1,8 +1,8 @@
 // CP866 text sent to a terminal in the terminal's own charset: the screen, and a printer that is a terminal.
 #pragma once
 
+#include "src/platform/charset.h"
 #include "src/platform/platform.h"
-#include "src/platform/posix/charset.h"
 
 namespace slovar::posix {
 

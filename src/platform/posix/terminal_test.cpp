@@ -64,7 +64,7 @@ class PipedTerminalTest : public ::testing::Test {
 
   Pipe keyboard_;
   Pipe screen_;
-  Charset charset_{"UTF-8"};
+  const Charset& charset_ = Charset::Utf8();
   Terminal terminal_{charset_, keyboard_.ends[0], screen_.ends[1]};
 };
 
@@ -189,7 +189,7 @@ class PtyTerminalTest : public ::testing::Test {
   int pty_ = -1;
   const bool had_term_ = std::getenv("TERM") != nullptr;
   const std::string term_ = had_term_ ? std::getenv("TERM") : "";
-  Charset charset_{"UTF-8"};
+  const Charset& charset_ = Charset::Utf8();
 };
 
 TEST_F(PtyTerminalTest, ClearsAndHighlightsWithAnsiCommands) {

@@ -1,0 +1,371 @@
+#include "src/platform/posix/folders.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "src/platform/translation.h"
+
+namespace fs = std::filesystem;
+
+namespace slovar::posix {
+namespace {
+
+constexpr int kClosed = -1;
+
+// Throws the failure the system reported last, naming `path`; errno is read before anything can change it.
+[[noreturn]] void ThrowFileError(const fs::path& path) {
+  const int error = errno;
+  throw std::system_error(error, std::generic_category(), path.string());
+}
+
+// A descriptor that closes itself.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ != kClosed) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, kClosed); }
+
+ private:
+  int fd_;
+};
+
+EntryKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::kFile;
+  if (S_ISDIR(mode)) return EntryKind::kFolder;
+  if (S_ISLNK(mode)) return EntryKind::kLink;
+  return EntryKind::kOther;
+}
+
+// What a stat-like call found; kMissing when nothing is there, a failure of another kind thrown.
+EntryKind KindFound(int result, const struct stat& status, const fs::path& path) {
+  if (result == 0) return KindOfMode(status.st_mode);
+  if (errno == ENOENT) return EntryKind::kMissing;
+  ThrowFileError(path);
+}
+
+class DescriptorStream final : public InputStream {
+ public:
+  DescriptorStream(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+
+  std::size_t Read(std::span<char> into) override {
+    for (;;) {
+      const ssize_t got = read(fd_.get(), into.data(), into.size());
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) ThrowFileError(path_);
+    }
+  }
+
+ private:
+  Descriptor fd_;
+  fs::path path_;
+};
+
+// Standard input stays open for whoever reads it next.
+class StandardInputStream final : public InputStream {
+ public:
+  explicit StandardInputStream(std::string name) : name_(std::move(name)) {}
+
+  std::size_t Read(std::span<char> into) override {
+    for (;;) {
+      const ssize_t got = read(STDIN_FILENO, into.data(), into.size());
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) ThrowFileError(name_);
+    }
+  }
+
+ private:
+  std::string name_;
+};
+
+class DescriptorFile final : public NewFile {
+ public:
+  DescriptorFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+
+  void Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t written = write(fd_.get(), bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) ThrowFileError(path_);
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+  void Finish() override {
+    if (fsync(fd_.get()) != 0) ThrowFileError(path_);
+    if (close(fd_.release()) != 0) ThrowFileError(path_);
+  }
+
+ private:
+  Descriptor fd_;
+  fs::path path_;
+};
+
+class FileLock final : public FolderLock {
+ public:
+  // `folder` and `fd` become the lock's; `name` is the lock file in the folder.
+  FileLock(int folder, std::string name, int fd) : folder_(folder), name_(std::move(name)), fd_(fd) {}
+  // The file goes first: a build that waits on it then finds it gone and locks the one that stands there
+  // next.
+  ~FileLock() override { unlinkat(folder_.get(), name_.c_str(), 0); }
+
+ private:
+  Descriptor folder_;
+  std::string name_;
+  Descriptor fd_;
+};
+
+// `prefix` and six characters chosen at random, as mkdtemp(3) chooses them.
+std::string UniqueName(const std::string& prefix) {
+  static constexpr char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kCharacters - 2);
+  std::string name = prefix;
+  for (int k = 0; k < 6; ++k) name += kCharacters[pick(random)];
+  return name;
+}
+
+class PosixFolder final : public Folder {
+ public:
+  PosixFolder(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+
+  fs::path PathOf(const std::string& name) const override { return path_ / name; }
+
+  EntryKind KindOf(const std::string& name) override {
+    struct stat status {};
+    const int result = fstatat(fd_.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW);
+    return KindFound(result, status, PathOf(name));
+  }
+
+  std::vector<std::string> Names() override {
+    // A folder stream of its own, over a description of its own: reading it moves no position of ours.
+    const int fd = openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowFileError(path_);
+    DIR* const folder = fdopendir(fd);
+    if (folder == nullptr) {
+      const int error = errno;
+      close(fd);
+      errno = error;
+      ThrowFileError(path_);
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(folder)) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") names.emplace_back(name);
+    }
+    const int read_error = errno;
+    // Every step checked, closing too: the caller stops on any failure of the system.
+    if (closedir(folder) != 0) ThrowFileError(path_);
+    if (read_error != 0) {
+      errno = read_error;
+      ThrowFileError(path_);
+    }
+    return names;
+  }
+
+  std::unique_ptr<InputStream> Read(const std::string& name) override {
+    const fs::path path = PathOf(name);
+    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) ThrowFileError(path);
+    auto stream = std::make_unique<DescriptorStream>(fd, path);
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) ThrowFileError(path);
+    return stream;
+  }
+
+  std::unique_ptr<NewFile> Create(const std::string& name) override {
+    const int fd = openat(fd_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) ThrowFileError(PathOf(name));
+    return std::make_unique<DescriptorFile>(fd, PathOf(name));
+  }
+
+  std::unique_ptr<Folder> Enter(const std::string& name) override {
+    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) ThrowFileError(PathOf(name));
+    return std::make_unique<PosixFolder>(fd, PathOf(name));
+  }
+
+  std::string MakeUniqueFolder(const std::string& prefix) override {
+    for (;;) {
+      std::string name = UniqueName(prefix);
+      if (mkdirat(fd_.get(), name.c_str(), 0700) == 0) return name;
+      if (errno != EEXIST) ThrowFileError(PathOf(prefix + "XXXXXX"));
+    }
+  }
+
+  std::unique_ptr<NewFile> MakeUniqueFile(const std::string& prefix, std::string& name) override {
+    for (;;) {
+      name = UniqueName(prefix);
+      const int fd = openat(fd_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd >= 0) return std::make_unique<DescriptorFile>(fd, PathOf(name));
+      if (errno != EEXIST) ThrowFileError(PathOf(prefix + "XXXXXX"));
+    }
+  }
+
+  void Rename(const std::string& from, const std::string& to) override {
+    if (renameat(fd_.get(), from.c_str(), fd_.get(), to.c_str()) != 0) ThrowMoveError(from, *this, to);
+  }
+
+  void MoveTo(const std::string& name, Folder& into) override {
+    auto& other = dynamic_cast<PosixFolder&>(into);
+    if (renameat(fd_.get(), name.c_str(), other.fd_.get(), name.c_str()) != 0) ThrowMoveError(name, other, name);
+  }
+
+  bool Remove(const std::string& name) override {
+    if (unlinkat(fd_.get(), name.c_str(), 0) == 0) return true;
+    if (errno == ENOENT) return false;
+    ThrowFileError(PathOf(name));
+  }
+
+  void RemoveFolder(const std::string& name) override {
+    if (unlinkat(fd_.get(), name.c_str(), AT_REMOVEDIR) != 0) ThrowFileError(PathOf(name));
+  }
+
+  void Sync() override {
+    if (fsync(fd_.get()) != 0) ThrowFileError(path_);
+  }
+
+  std::unique_ptr<FolderLock> Lock(const std::string& name, const std::function<void()>& on_wait) override {
+    bool told = false;
+    for (;;) {
+      Descriptor fd(openat(fd_.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+      if (fd.get() == kClosed) ThrowFileError(PathOf(name));
+      if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) ThrowFileError(PathOf(name));
+        if (!std::exchange(told, true)) on_wait();
+        // Ctrl-C ends the wait with the process.
+        while (flock(fd.get(), LOCK_EX) != 0) {
+          if (errno != EINTR) ThrowFileError(PathOf(name));
+        }
+      }
+      // The file of a holder that has just let go is removed: lock the one that stands there now instead.
+      if (IsStillThere(fd.get(), name)) {
+        const int folder = fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0);
+        if (folder < 0) ThrowFileError(path_);
+        return std::make_unique<FileLock>(folder, name, fd.release());
+      }
+    }
+  }
+
+  bool IsLocked(const std::string& name) override {
+    const Descriptor fd(openat(fd_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() == kClosed) return false;
+    return flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  }
+
+ private:
+  bool IsStillThere(int fd, const std::string& name) const {
+    struct stat locked {};
+    struct stat named {};
+    return fstat(fd, &locked) == 0 && fstatat(fd_.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+  }
+
+  [[noreturn]] void ThrowMoveError(const std::string& from, const PosixFolder& into, const std::string& to) const {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), PathOf(from).string() + " to " + into.PathOf(to).string());
+  }
+
+  Descriptor fd_;
+  fs::path path_;
+};
+
+[[noreturn]] void CannotMake(const fs::path& dir, const std::string& reason) {
+  throw std::runtime_error(Filled(Translated("cannot create the folder %s: %s"), {dir.string(), reason}));
+}
+
+std::string SystemReason(const fs::path& part, int error) {
+  return part.string() + ": " + std::generic_category().message(error);
+}
+
+// Makes sure that `part`, a leading part of `dir`, is a folder.
+void MakeFolderPart(const fs::path& part, const fs::path& dir) {
+  struct stat status {};
+  if (stat(part.c_str(), &status) == 0) {
+    if (!S_ISDIR(status.st_mode)) CannotMake(dir, Filled(Translated("%s is not a folder"), {part.string()}));
+    return;
+  }
+  if (errno != ENOENT) CannotMake(dir, SystemReason(part, errno));
+  // Missing when followed, yet there: a link to nothing, which mkdir would only call "File exists".
+  if (lstat(part.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    std::error_code unreadable;
+    const fs::path target = fs::read_symlink(part, unreadable);
+    CannotMake(dir, unreadable
+                        ? Filled(Translated("%s is a symbolic link to a file, which does not exist"), {part.string()})
+                        : Filled(Translated("%s is a symbolic link to '%s', which does not exist"),
+                                 {part.string(), target.string()}));
+  }
+  if (mkdir(part.c_str(), 0777) == 0) return;
+  const int error = errno;
+  // Another process may have made it meanwhile.
+  if (error == EEXIST && stat(part.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return;
+  CannotMake(dir, SystemReason(part, error));
+}
+
+// As the XDG base directories have it: a relative XDG_DATA_HOME is ignored, and without an absolute HOME
+// there is none.
+fs::path DataHome() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home != nullptr && data_home[0] == '/') return data_home;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return fs::path(home) / ".local" / "share";
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<Folder> PosixDisk::OpenFolder(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowFileError(path);
+  return std::make_unique<PosixFolder>(fd, path);
+}
+
+void PosixDisk::MakeFolders(const fs::path& path) {
+  fs::path part;
+  for (const fs::path& name : path) {
+    part /= name;
+    // The root is always there, and a trailing separator adds an empty name.
+    if (name.empty() || part == path.root_path()) continue;
+    MakeFolderPart(part, path);
+  }
+}
+
+EntryKind PosixDisk::KindOf(const fs::path& path) {
+  struct stat status {};
+  const int result = stat(path.c_str(), &status);
+  return KindFound(result, status, path);
+}
+
+std::unique_ptr<InputStream> PosixDisk::Read(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) ThrowFileError(path);
+  return std::make_unique<DescriptorStream>(fd, path);
+}
+
+std::unique_ptr<InputStream> PosixDisk::StandardInput(const std::string& name) {
+  return std::make_unique<StandardInputStream>(name);
+}
+
+fs::path PosixDisk::DataFolder() {
+  const fs::path data_home = DataHome();
+  return data_home.empty() ? data_home : data_home / "slovar";
+}
+
+}  // namespace slovar::posix

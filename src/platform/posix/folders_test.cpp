@@ -1,0 +1,257 @@
+#include "src/platform/posix/folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tests/support/test_files.h"
+
+namespace fs = std::filesystem;
+
+namespace slovar::posix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kLock[] = ".slovar-build.lock";
+
+std::string ReadWhole(InputStream& stream) {
+  std::string bytes;
+  char block[7];
+  while (const std::size_t got = stream.Read(block)) bytes.append(block, got);
+  return bytes;
+}
+
+TEST(PosixFoldersTest, MakesTheMissingFoldersAndAcceptsThoseThere) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_directory(folder / "there");
+  fs::create_directory_symlink(folder / "there", folder / "link to there");
+  for (const std::string name : {"new/below/deeper", "there", "there/new", "link to there/new too", "trailing/"}) {
+    disk.MakeFolders(folder / name);
+    EXPECT_TRUE(fs::is_directory(folder / name)) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "link to there"));
+}
+
+TEST(PosixFoldersTest, NamesThePartThatStandsInTheWayOfANewFolderAndWhy) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  const std::string base = folder.path().string() + "/";
+  WriteFileBytes(folder / "plain", "data");
+  fs::create_symlink("nowhere", folder / "dangling");
+  fs::create_symlink("loop", folder / "loop");
+  struct Case {
+    std::string dir;
+    std::string reason;  // after "cannot create the folder DIR: ", with the folder's path left out
+  };
+  const Case cases[] = {
+      {"plain", "plain is not a folder"},
+      {"plain/below", "plain is not a folder"},
+      {"dangling", "dangling is a symbolic link to 'nowhere', which does not exist"},
+      {"dangling/below", "dangling is a symbolic link to 'nowhere', which does not exist"},
+      {"loop/below", "loop: Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WhatIsThrownBy([&] { disk.MakeFolders(base + c.dir); }),
+              "cannot create the folder " + base + c.dir + ": " + base + c.reason);
+  }
+  EXPECT_FALSE(fs::exists(folder / "nowhere"));
+  EXPECT_EQ(FileBytes(folder / "plain"), "data");
+}
+
+TEST(PosixFoldersTest, OpensOnlyAFolderAndNamesWhatIsNone) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  WriteFileBytes(folder / "plain", "");
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder / "missing"); }),
+            (folder / "missing").string() + ": No such file or directory");
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder / "plain"); }),
+            (folder / "plain").string() + ": Not a directory");
+  EXPECT_EQ(disk.KindOf(folder / "plain"), EntryKind::kFile);
+  EXPECT_EQ(disk.KindOf(folder / "missing"), EntryKind::kMissing);
+}
+
+TEST(PosixFoldersTest, TellsEachEntryAsItIsAndListsThemAll) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  WriteFileBytes(folder / "file", "");
+  fs::create_directory(folder / "folder");
+  fs::create_symlink(folder / "folder", folder / "link");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  EXPECT_EQ(opened->KindOf("file"), EntryKind::kFile);
+  EXPECT_EQ(opened->KindOf("folder"), EntryKind::kFolder);
+  EXPECT_EQ(opened->KindOf("link"), EntryKind::kLink);
+  EXPECT_EQ(opened->KindOf("missing"), EntryKind::kMissing);
+  std::vector<std::string> names = opened->Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"file", "folder", "link"}));
+  EXPECT_EQ(opened->PathOf("file"), folder / "file");
+}
+
+TEST(PosixFoldersTest, ReadsAFileThroughALinkAndNamesOneThatCannotBeRead) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  WriteFileBytes(folder / "words.txt", "one\ntwo\n");
+  fs::create_symlink(folder / "words.txt", folder / "link");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  EXPECT_EQ(ReadWhole(*opened->Read("link")), "one\ntwo\n");
+  EXPECT_EQ(ReadWhole(*disk.Read(folder / "words.txt")), "one\ntwo\n");
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("missing"); }),
+            (folder / "missing").string() + ": No such file or directory");
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.Read(folder / "words.txt" / "below"); }),
+            (folder / "words.txt" / "below").string() + ": Not a directory");
+}
+
+TEST(PosixFoldersTest, WritesANewFileWholeAndNeverOverAnotherNorThroughALink) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  WriteFileBytes(folder / "old", "keep");
+  fs::create_symlink(folder / "target", folder / "link");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  const std::string big(3 << 20, 'x');
+  {
+    const std::unique_ptr<NewFile> file = opened->Create("new");
+    file->Write("first ");
+    file->Write(big);
+    file->Finish();
+  }
+  EXPECT_EQ(FileBytes(folder / "new"), "first " + big);
+  for (const char* name : {"old", "link"}) {
+    EXPECT_EQ(WhatIsThrownBy([&] { opened->Create(name); }), (folder / name).string() + ": File exists");
+  }
+  EXPECT_EQ(FileBytes(folder / "old"), "keep");
+  EXPECT_FALSE(fs::exists(folder / "target"));
+}
+
+TEST(PosixFoldersTest, NamesTheFileWhenAWriteFails) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  // A file-size limit, with its signal ignored, fails the write that crosses it.
+  rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit limit = old_limit;
+  limit.rlim_cur = 100;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const std::string failure = WhatIsThrownBy([&] { opened->Create("big")->Write(std::string(200, 'x')); });
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(failure, (folder / "big").string() + ": File too large");
+}
+
+TEST(PosixFoldersTest, MovesRenamesAndRemovesWithinTheFoldersItHolds) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  const std::string staging = opened->MakeUniqueFolder(".slovar-build-");
+  EXPECT_EQ(staging.size(), std::string(".slovar-build-").size() + 6);
+  EXPECT_TRUE(fs::is_directory(folder / staging));
+  const std::unique_ptr<Folder> inner = opened->Enter(staging);
+  inner->Create("slovar.4")->Finish();
+  inner->MoveTo("slovar.4", *opened);
+  opened->Sync();
+  EXPECT_TRUE(fs::exists(folder / "slovar.4"));
+  opened->Rename("slovar.4", "slovar.5");
+  EXPECT_TRUE(fs::exists(folder / "slovar.5"));
+  EXPECT_TRUE(opened->Remove("slovar.5"));
+  EXPECT_FALSE(opened->Remove("slovar.5"));
+  opened->RemoveFolder(staging);
+  EXPECT_FALSE(fs::exists(folder / staging));
+  fs::create_directory(folder / "in the way");
+  opened->Create("file")->Finish();
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Rename("file", "in the way"); }),
+            (folder / "file").string() + " to " + (folder / "in the way").string() + ": Is a directory");
+}
+
+TEST(PosixFoldersTest, EntersNoFolderThroughALink) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_directory(folder / "outside");
+  fs::create_symlink(folder / "outside", folder / "link");
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder.path())->Enter("link"); }),
+            (folder / "link").string() + ": Not a directory");
+}
+
+TEST(PosixFoldersTest, TakesAFreeLockAtOnceAndRemovesItsFileAfterwards) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  // The file of a holder that was killed is free, and taken over.
+  WriteFileBytes(folder / kLock, "");
+  for (int run = 0; run < 2; ++run) {
+    bool waited = false;
+    {
+      const std::unique_ptr<FolderLock> lock = opened->Lock(kLock, [&] { waited = true; });
+      EXPECT_TRUE(opened->IsLocked(kLock));
+    }
+    EXPECT_FALSE(waited);
+    EXPECT_FALSE(fs::exists(folder / kLock));
+    EXPECT_FALSE(opened->IsLocked(kLock));
+  }
+}
+
+// A second holder waits, told once, until the first lets the lock go; it then holds the lock of the file
+// that stands in the folder, not of the one the first removed.
+TEST(PosixFoldersTest, ALockWaitsWhileAnotherHoldsIt) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  std::unique_ptr<FolderLock> first = opened->Lock(kLock, [] {});
+  std::atomic<int> told = 0;
+  std::atomic<bool> locked = false;
+  std::atomic<bool> release = false;
+  std::thread second([&] {
+    const std::unique_ptr<Folder> own = disk.OpenFolder(folder.path());
+    const std::unique_ptr<FolderLock> lock = own->Lock(kLock, [&] { ++told; });
+    locked = true;
+    while (!release) std::this_thread::sleep_for(1ms);
+  });
+  while (told == 0) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(locked);
+  first.reset();
+  while (!locked) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(fs::exists(folder / kLock));
+  EXPECT_TRUE(opened->IsLocked(kLock));
+  release = true;
+  second.join();
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(opened->IsLocked(kLock));
+}
+
+TEST(PosixFoldersTest, ALockFileThatIsALinkIsRefused) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_symlink(folder / "elsewhere", folder / kLock);
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder.path())->Lock(kLock, [] {}); }),
+            (folder / kLock).string() + ": Too many levels of symbolic links");
+  EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
+TEST(PosixFoldersTest, TheDataFolderIsUnderAnAbsoluteDataHomeElseUnderHome) {
+  PosixDisk disk;
+  const char* home = std::getenv("HOME");
+  const std::string saved_home = home ? home : "";
+  setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(disk.DataFolder(), fs::path("/data/slovar"));
+  setenv("XDG_DATA_HOME", "relative", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(disk.DataFolder(), fs::path("/home/player/.local/share/slovar"));
+  setenv("HOME", "not/absolute", 1);
+  EXPECT_EQ(disk.DataFolder(), fs::path());
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", saved_home.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace slovar::posix

@@ -1,0 +1,73 @@
+#include "src/queries/word_query.h"
+
+#include <algorithm>
+#include <string>
+
+#include "src/dictionary/dictionary_format.h"
+#include "src/queries/typed_text.h"
+#include "src/wordgame/letter_pool_matcher.h"
+#include "src/wordgame/sub_word_filter.h"
+
+namespace slovar {
+namespace {
+
+constexpr std::uint8_t kBlank = '?';
+
+// The base word as the game takes a typed one, at most 21 characters, capitals as lower case; a '?' typed
+// is a blank and no letter.
+struct BaseWord {
+  DictWord letters;
+  unsigned blanks = 0;
+
+  std::size_t length() const { return letters.length + blanks; }
+};
+
+BaseWord BaseWordOf(const std::string& typed, const Charset& charset) {
+  BaseWord word;
+  for (const TypedCharacter& c : TypedCharacters(typed, charset)) {
+    if (word.length() == kMaxWordLength) break;
+    if (c.mark && c.cp866 == kBlank) {
+      ++word.blanks;
+    } else {
+      word.letters.chars[word.letters.length++] = c.cp866;
+    }
+  }
+  return word;
+}
+
+// The words of one base word: by the game's own test where the base word is one the game could take, else
+// by the pool of its letters and blanks.
+void Select(const BaseWord& base_word, const WordQuery& query, DictionaryFolder& folder, WordLines& lines) {
+  if (base_word.blanks == 0 && !query.listing.fold && !query.exact) {
+    SubWordFilter filter(base_word.letters, lines);
+    folder.Walk(filter);
+    return;
+  }
+  const std::span<const std::uint8_t> letters = base_word.letters.view();
+  const LetterPool pool{
+      {reinterpret_cast<const char*>(letters.data()), letters.size()}, base_word.blanks, query.listing.fold};
+  SubWordFilter filter(LetterPoolMatcher(pool), lines);
+  folder.Walk(filter);
+}
+
+}  // namespace
+
+bool QueryWords(const WordQuery& query, DictionaryFolder& folder, const Charset& charset, std::ostream& out) {
+  bool found = false;
+  for (const std::string& typed : query.base_words) {
+    if (query.base_words.size() > 1) out << typed << ":\n";
+    const BaseWord base_word = BaseWordOf(typed, charset);
+    LengthRange lengths = query.listing.lengths;
+    if (query.exact) {
+      lengths.min = std::max(lengths.min, base_word.length());
+      lengths.max = std::min(lengths.max, base_word.length());
+    }
+    WordLines lines(lengths, query.listing.count, charset, out);
+    Select(base_word, query, folder, lines);
+    if (query.listing.count) lines.WriteCounts();
+    found = found || lines.found();
+  }
+  return found;
+}
+
+}  // namespace slovar

@@ -1,0 +1,116 @@
+// Crossword patterns: the same answer as a plain recursive match, runs and blanks of letters only, classes,
+// е and ё folded both ways, and a pre-check that never drops a word the pattern matches.
+#include "src/wordgame/word_pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "src/platform/cp866_letters.h"
+#include "tests/support/dictionary_fixture.h"
+
+namespace slovar {
+namespace {
+
+std::vector<TypedCharacter> Typed(const std::string& cp866) {
+  std::vector<TypedCharacter> typed;
+  for (const char c : cp866)
+    typed.push_back({static_cast<std::uint8_t>(c), c == '?' || c == '*' || c == '[' || c == ']'});
+  return typed;
+}
+
+bool Matches(const std::string& pattern, const std::string& word, bool fold = false) {
+  return WordPattern(Typed(ToCp866(pattern)), fold).Accepts(AsBytes(ToCp866(word)));
+}
+
+// The definition, tried every way: a run takes none or one more letter; a class holds its letters.
+bool Reference(std::string_view pattern, std::string_view word) {
+  const auto letter = [](char c) { return cp866::IsLowerCaseLetter(static_cast<std::uint8_t>(c)); };
+  if (pattern.empty()) return word.empty();
+  if (pattern[0] == '*') {
+    return Reference(pattern.substr(1), word) ||
+           (!word.empty() && letter(word[0]) && Reference(pattern, word.substr(1)));
+  }
+  if (word.empty()) return false;
+  if (pattern[0] == '[') {
+    const std::size_t end = pattern.find(']');
+    return pattern.substr(1, end - 1).find(word[0]) != std::string_view::npos &&
+           Reference(pattern.substr(end + 1), word.substr(1));
+  }
+  return (pattern[0] == '?' ? letter(word[0]) : pattern[0] == word[0]) && Reference(pattern.substr(1), word.substr(1));
+}
+
+TEST(WordPattern, MatchesWholeWords) {
+  struct Case {
+    const char* pattern;
+    const char* word;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"к?т", "кот", true},      {"к?т", "кит", true},         {"к?т", "кто", false},
+      {"к?т", "коты", false},    {"*ость", "кость", true},     {"*ость", "ость", true},
+      {"*ость", "остьи", false}, {"пере*", "переворот", true}, {"пере*", "пер", false},
+      {"п*т", "пот", true},      {"п*т", "пт", true},          {"п*т", "потоп", false},
+      {"*р*", "р", true},        {"*р*", "ворот", true},       {"*р*", "кот", false},
+      {"к[оиа]т", "кит", true},  {"к[оиа]т", "кет", false},    {"[кт]о[кт]", "ток", true},
+      {"*", "", true},           {"*", "ток", true},           {"", "", true},
+      {"???", "к0т", false},     {"к*т", "к\rт", false},       {"**т", "кот", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Matches(c.pattern, c.word), c.matches) << c.pattern << " " << c.word;
+}
+
+TEST(WordPattern, FoldsYeAndYoBothWays) {
+  EXPECT_FALSE(Matches("ёж", "еж"));
+  EXPECT_TRUE(Matches("ёж", "еж", true));
+  EXPECT_TRUE(Matches("еж", "ёж", true));
+  EXPECT_TRUE(Matches("[е]ж", "ёж", true));
+  EXPECT_FALSE(Matches("[е]ж", "ёж"));
+}
+
+TEST(WordPattern, TypedMarksAloneArePatternMarks) {
+  // A '?' that stands for a character CP866 lacks is that character, which no letter is.
+  const std::vector<TypedCharacter> pattern = {{0xAA, false}, {'?', false}, {0xE2, false}};
+  EXPECT_FALSE(WordPattern(pattern, false).Accepts(AsBytes(ToCp866("кот"))));
+  EXPECT_TRUE(WordPattern(pattern, false).Accepts(AsBytes(std::string("\xAA?\xE2"))));
+}
+
+TEST(WordPattern, RefusesABrokenClass) {
+  EXPECT_THROW(WordPattern(Typed(ToCp866("к[от")), false), PatternError);
+  EXPECT_THROW(WordPattern(Typed(ToCp866("к[]т")), false), PatternError);
+}
+
+TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckDropsNoMatch) {
+  const std::string letters = ToCp866("аокт");
+  const std::string pieces[] = {ToCp866("а"), ToCp866("о"), ToCp866("к"), ToCp866("т"), "?", "*", ToCp866("[ок]")};
+  std::mt19937 random(7);
+  int matched = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string pattern;
+    for (std::size_t k = random() % 6; k > 0; --k) pattern += pieces[random() % std::size(pieces)];
+    const WordPattern compiled(Typed(pattern), false);
+    std::string records;
+    std::vector<std::string> words;
+    for (int k = 0; k < 64; ++k) {
+      std::string word;
+      for (std::size_t n = random() % 7; n > 0; --n)
+        word += random() % 20 == 0 ? '0' : letters[random() % letters.size()];
+      words.push_back(word);
+      records += Record(word);
+    }
+    const std::uint64_t candidates =
+        compiled.Candidates({reinterpret_cast<const std::uint8_t*>(records.data()), words.size()});
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const bool expected = Reference(pattern, words[k]);
+      ASSERT_EQ(compiled.Accepts(AsBytes(words[k])), expected) << Text(AsBytes(pattern)) << " " << words[k];
+      if (expected) {
+        ++matched;
+        ASSERT_TRUE(candidates >> k & 1);
+      }
+    }
+  }
+  EXPECT_GT(matched, 300);
+}
+
+}  // namespace
+}  // namespace slovar
