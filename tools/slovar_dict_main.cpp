@@ -1,6 +1,4 @@
 // slovar-dict: builds the game's dictionary from word lists, checks it, and lists it back.
-#include <unistd.h>
-
 #include <cerrno>
 #include <exception>
 #include <memory>
@@ -136,7 +134,7 @@ const char* ShortUsage() {
 
 // The width of the terminal that standard output is, for the bars of the letter table; 0 when it is none.
 int TerminalColumns() {
-  const auto size = slovar::posix::TerminalSizeOf(STDOUT_FILENO);
+  const auto size = slovar::posix::TerminalSizeOf(slovar::posix::kStandardOutputFd);
   return size ? static_cast<int>(size->columns) : 0;
 }
 
@@ -243,7 +241,7 @@ int main(int argc, char** argv) {
   slovar::posix::UseTheUsersLanguage();
   int status_if_output_closed = kSuccess;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  slovar::posix::DescriptorOutput standard_output(STDOUT_FILENO);
+  slovar::posix::DescriptorOutput standard_output(slovar::posix::kStandardOutputFd);
   std::ostream out(&standard_output);
   // A failed write stops the command at once: a dump into a full disk does not read on to the end.
   out.exceptions(std::ios::badbit);

@@ -68,7 +68,7 @@ std::unique_ptr<InputStream> StreamHolding(const std::string& text) {
 std::string WhatIsThrownBy(const std::function<void()>& action) {
   try {
     action();
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     return error.what();
   }
   return "nothing thrown";

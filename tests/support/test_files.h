@@ -53,7 +53,7 @@ class DiskWithInput final : public Disk {
 // A stream to read that holds `text`.
 std::unique_ptr<InputStream> StreamHolding(const std::string& text);
 
-// The message of the std::runtime_error that `action` throws, or "nothing thrown".
+// The message of what `action` throws, or "nothing thrown".
 std::string WhatIsThrownBy(const std::function<void()>& action);
 
 }  // namespace slovar

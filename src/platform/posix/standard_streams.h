@@ -8,6 +8,8 @@
 
 namespace slovar::posix {
 
+inline constexpr int kStandardOutputFd = 1;
+
 // A standard descriptor as a sink of bytes, each write passed on whole; a failure is the program's error
 // number of a screen write.
 class StandardStream final : public ByteSink {

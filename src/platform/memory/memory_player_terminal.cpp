@@ -1,0 +1,28 @@
+#include "src/platform/memory/memory_player_terminal.h"
+
+#include <algorithm>
+
+namespace slovar {
+
+void MemoryPlayerTerminal::ShowLong(const std::string& cp866) {
+  const auto lines = static_cast<std::size_t>(std::count(cp866.begin(), cp866.end(), '\n'));
+  if (screen_ && lines >= rows_) shown_ += "<PAGER>";
+  shown_ += cp866;
+}
+
+std::string MemoryPlayerTerminal::OnTheScreen() const {
+  constexpr std::string_view kClear = "<CLS>";
+  const std::size_t clear = shown_.rfind(kClear);
+  return clear == std::string::npos ? shown_ : shown_.substr(clear + kClear.size());
+}
+
+std::optional<std::string> MemoryPlayerTerminal::ReadLine() {
+  if (lines_.empty()) return std::nullopt;
+  std::string line = std::move(lines_.front());
+  lines_.pop_front();
+  // The terminal echoes what is typed; pipes do not.
+  if (screen_) shown_ += line + "\n";
+  return line;
+}
+
+}  // namespace slovar

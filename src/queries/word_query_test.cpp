@@ -1,0 +1,69 @@
+#include "src/queries/word_query.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "src/platform/charset.h"
+#include "src/queries/word_source.h"
+#include "tests/support/dictionary_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace slovar {
+namespace {
+
+// A list of words, each in the file of its length.
+QueriedDictionary Listed(const std::vector<const char*>& utf8) {
+  DictionaryWords words;
+  for (const char* word : utf8) words.Add(ToCp866(word));
+  words.SortAndDropDuplicates();
+  return QueriedDictionary(words);
+}
+
+const std::vector<const char*> kWords = {"вето", "перо",  "пере",  "рост",  "сорт",      "трос",  "ёлка",
+                                         "елка", "ворот", "ротор", "отпор", "переворот", "тросик"};
+
+struct Answer {
+  bool found;
+  std::string out;
+};
+
+Answer Words(const WordQuery& query) {
+  QueriedDictionary listed = Listed(kWords);
+  std::ostringstream out;
+  const bool found = QueryWords(query, listed.folder(), Charset::Utf8(), out);
+  return {found, out.str()};
+}
+
+TEST(WordQueryTest, GivesTheListingOfEachBaseWordAndItsVariants) {
+  struct Case {
+    const char* what;
+    WordQuery query;
+    Answer answer;
+  };
+  WordQuery counted{{{}, true}, false, {"переворот"}};
+  WordQuery folded{{{}, false, true}, false, {"ёлка"}};
+  WordQuery exact{{}, true, {"ПЕРЕВОРОТ"}};
+  WordQuery blanks{{}, false, {"тро??"}};
+  WordQuery longer{{{5, 21}}, false, {"переворот"}};
+  const Case cases[] = {
+      {"the game's listing", {{}, false, {"переворот"}}, {true, "вето\nпере\nперо\nворот\nотпор\nротор\nпереворот\n"}},
+      {"several base words", {{}, false, {"сорт", "ворот"}}, {true, "сорт:\nрост\nсорт\nтрос\nворот:\nворот\n"}},
+      {"their number", counted, {true, "4\t3\n5\t3\n9\t1\ntotal\t7\n"}},
+      {"е and ё as one", folded, {true, "елка\nёлка\n"}},
+      {"every letter used", exact, {true, "переворот\n"}},
+      {"blanks", blanks, {true, "вето\nперо\nрост\nсорт\nтрос\nворот\nотпор\nротор\n"}},
+      {"a length range", longer, {true, "ворот\nотпор\nротор\nпереворот\n"}},
+      {"nothing", {{}, false, {"ёж"}}, {false, ""}},
+  };
+  for (const Case& c : cases) {
+    const Answer answer = Words(c.query);
+    EXPECT_EQ(answer.found, c.answer.found) << c.what;
+    EXPECT_EQ(answer.out, c.answer.out) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace slovar
