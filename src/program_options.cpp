@@ -24,17 +24,17 @@ Ctrl-C, 2 for a wrong command line.
 
 void PrintUsageError(const CommandLine& line, ByteSink& to) {
   // In pieces, each written as it is: nothing is allocated.
-  const auto write = [&to](std::string_view text) {
+  const auto put = [&to](std::string_view text) {
     to.Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   };
-  write("slovar: ");
-  write(line.error);
+  put("slovar: ");
+  put(line.error);
   if (line.argument != nullptr) {
-    write(" '");
-    write(line.argument);
-    write("'");
+    put(" '");
+    put(line.argument);
+    put("'");
   }
-  write("\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n");
+  put("\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n");
 }
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {

@@ -60,11 +60,11 @@ class StagedDictionary {
     Tidying([&] { dir_.RemoveFolder(staging_name_); });
   }
 
-  // Writes the file `name` in the staging folder, as `write` fills it, and syncs it.
-  void Stage(const std::string& name, const std::function<void(NewFile&)>& write) {
+  // Writes the file `name` in the staging folder, as `fill` fills it, and syncs it.
+  void Stage(const std::string& name, const std::function<void(NewFile&)>& fill) {
     const std::unique_ptr<NewFile> file = staging_->Create(name);
     staged_.push_back(name);
-    write(*file);
+    fill(*file);
     file->Finish();
   }
 
@@ -109,8 +109,8 @@ class StagedDictionary {
 };
 
 // A block of records at a time, so that no file is ever held whole in memory.
-template <typename Write>
-void ForEachBlockOfRecords(const std::vector<std::string>& words, Write&& write) {
+template <typename Take>
+void ForEachBlockOfRecords(const std::vector<std::string>& words, Take&& take) {
   std::string block;
   for (std::size_t first = 0; first < words.size(); first += kRecordsABlock) {
     const std::size_t count = std::min(kRecordsABlock, words.size() - first);
@@ -118,7 +118,7 @@ void ForEachBlockOfRecords(const std::vector<std::string>& words, Write&& write)
     for (std::size_t k = 0; k < count; ++k) {
       EncodeRecord(words[first + k], RecordBytes(block.data() + k * kRecordSize, kRecordSize));
     }
-    write(block);
+    take(block);
   }
 }
 
