@@ -14,16 +14,8 @@
 namespace slovar {
 namespace {
 
-// A list of words, each in the file of its length.
-QueriedDictionary Listed(const std::vector<const char*>& utf8) {
-  DictionaryWords words;
-  for (const char* word : utf8) words.Add(ToCp866(word));
-  words.SortAndDropDuplicates();
-  return QueriedDictionary(words);
-}
-
 TEST(AnagramQueryTest, UsesEveryLetterOfThePhraseOnce) {
-  QueriedDictionary listed = Listed({"вето", "рост", "сорт", "трос", "торс", "коты", "отвесы"});
+  QueriedDictionary listed(WordsOf({"вето", "рост", "сорт", "трос", "торс", "коты", "отвесы"}));
   AnagramQuery query;
   query.phrase = {"сорт-", "вето"};
   std::ostringstream out;

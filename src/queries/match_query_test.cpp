@@ -14,16 +14,8 @@
 namespace slovar {
 namespace {
 
-// A list of words, each in the file of its length.
-QueriedDictionary Listed(const std::vector<const char*>& utf8) {
-  DictionaryWords words;
-  for (const char* word : utf8) words.Add(ToCp866(word));
-  words.SortAndDropDuplicates();
-  return QueriedDictionary(words);
-}
-
 TEST(MatchQueryTest, GivesTheWordsOfEachPatternAndRefusesOneThatIsNone) {
-  QueriedDictionary listed = Listed({"рост", "сорт", "трос", "ворот", "переворот", "тросик"});
+  QueriedDictionary listed(WordsOf({"рост", "сорт", "трос", "ворот", "переворот", "тросик"}));
   std::ostringstream out;
   EXPECT_TRUE(QueryMatches({{}, {"?ос?", "*ор*т"}}, listed.folder(), Charset::Utf8(), out));
   EXPECT_EQ(out.str(), "?ос?:\nрост\n*ор*т:\nсорт\nворот\nпереворот\n");

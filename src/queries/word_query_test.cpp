@@ -14,14 +14,6 @@
 namespace slovar {
 namespace {
 
-// A list of words, each in the file of its length.
-QueriedDictionary Listed(const std::vector<const char*>& utf8) {
-  DictionaryWords words;
-  for (const char* word : utf8) words.Add(ToCp866(word));
-  words.SortAndDropDuplicates();
-  return QueriedDictionary(words);
-}
-
 const std::vector<const char*> kWords = {"вето", "перо",  "пере",  "рост",  "сорт",      "трос",  "ёлка",
                                          "елка", "ворот", "ротор", "отпор", "переворот", "тросик"};
 
@@ -31,7 +23,7 @@ struct Answer {
 };
 
 Answer Words(const WordQuery& query) {
-  QueriedDictionary listed = Listed(kWords);
+  QueriedDictionary listed(WordsOf(kWords));
   std::ostringstream out;
   const bool found = QueryWords(query, listed.folder(), Charset::Utf8(), out);
   return {found, out.str()};

@@ -91,6 +91,13 @@ std::vector<std::string> NumberedWords(int from, int to) {
 
 std::string Text(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
+DictionaryWords WordsOf(const std::vector<const char*>& utf8) {
+  DictionaryWords words;
+  for (const char* word : utf8) words.Add(ToCp866(word));
+  words.SortAndDropDuplicates();
+  return words;
+}
+
 DictWord WordOf(std::string_view cp866) {
   DictWord word;
   word.length = static_cast<std::uint8_t>(std::min<std::size_t>(cp866.size(), kMaxWordLength));

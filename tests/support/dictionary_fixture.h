@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/dictbuild/dictionary_words.h"
 #include "src/dictionary/dictionary_files.h"
 #include "src/platform/memory/memory_platform.h"
 
@@ -55,6 +56,9 @@ std::string Text(std::span<const std::uint8_t> bytes);
 inline Bytes AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
+
+// The words of a list given in UTF-8, in CP866 as a build keeps them: sorted, each once.
+DictionaryWords WordsOf(const std::vector<const char*>& utf8);
 
 // A DictWord of at most 21 CP866 characters.
 DictWord WordOf(std::string_view cp866);
