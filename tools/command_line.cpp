@@ -78,6 +78,8 @@ BuildOptions ParseBuild(Args args) {
           options.output_dir = *dir;
         } else if (const auto charset = OptionValue(args, at, "", "--from-charset")) {
           options.charset = *charset;
+        } else if (const auto days = OptionValue(args, at, "", "--days")) {
+          options.days = *days;
         } else {
           return Flag(args[at], "--skip-capitalised", options.skip_capitalised) ||
                  Flag(args[at], "--quiet", options.quiet);
@@ -89,6 +91,17 @@ BuildOptions ParseBuild(Args args) {
         options.inputs.emplace_back(input);
       });
   return options;
+}
+
+std::vector<std::string> ParseNouns(Args args) {
+  std::vector<std::string> inputs;
+  ForEachArgument(
+      args, [](std::size_t&) { return false; },
+      [&](std::string_view input) {
+        if (input.empty()) throw UsageError(Translated("the name of a word list is empty"));
+        inputs.emplace_back(input);
+      });
+  return inputs;
 }
 
 std::filesystem::path ParseDir(Args args) {
@@ -264,6 +277,9 @@ CommandLine ParseCommandLine(Args args) {
   } else if (command == "letters") {
     line.command = Command::kLetters;
     line.letters = ParseLetters(rest, line.source);
+  } else if (command == "nouns") {
+    line.command = Command::kNouns;
+    line.nouns = ParseNouns(rest);
   } else if (command == "printout") {
     line.command = Command::kPrintout;
     line.printout = ParsePrintout(rest);

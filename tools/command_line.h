@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "src/dictbuild/dictionary_build.h"
 #include "src/queries/anagram_query.h"
@@ -16,7 +18,19 @@
 
 namespace slovar::tool {
 
-enum class Command { kHelp, kVersion, kBuild, kCheck, kDump, kWords, kMatch, kAnagrams, kLetters, kPrintout };
+enum class Command {
+  kHelp,
+  kVersion,
+  kBuild,
+  kCheck,
+  kDump,
+  kNouns,
+  kWords,
+  kMatch,
+  kAnagrams,
+  kLetters,
+  kPrintout
+};
 
 struct CommandLine {
   Command command = Command::kHelp;
@@ -28,6 +42,7 @@ struct CommandLine {
   AnagramQuery anagrams;            // for kAnagrams
   LetterQuery letters;              // for kLetters (its bar_columns not read here)
   PrintoutQuery printout;           // for kPrintout
+  std::vector<std::string> nouns;   // for kNouns: the analyser's output, kStandardInput for standard input
 };
 
 // A command line that asks for nothing the tool does; its message says what is wrong.

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "src/challenge/word_of_the_day.h"
+#include "src/dictbuild/analysed_nouns.h"
 #include "src/dictbuild/dictionary_build.h"
 #include "src/dictbuild/dictionary_check.h"
 #include "src/dictbuild/dictionary_dump.h"
@@ -70,8 +72,8 @@ Commands:
       their counts and shares, then the number of words, of letters and the
       average length; a bar for each letter on a terminal. --tsv: lines of
       tab-separated fields, the shares with 11 decimals.
-  build [-o DIR] [--from-charset CHARSET] [--skip-capitalised] [--quiet]
-        [FILE...]
+  build [-o DIR] [--from-charset CHARSET] [--skip-capitalised] [--days LIST]
+        [--quiet] [FILE...]
       Build the dictionary in DIR (default: the current folder, created when
       missing) from word lists, one word a line; standard input when no FILE is
       given or FILE is -. Words are lower-cased; lines that are not 4 to 21
@@ -82,7 +84,14 @@ Commands:
       charset of the lists, UTF-8 by default; any that iconv knows and that
       ends lines with a line feed byte, such as KOI8-R or CP1251. The old
       dictionary is replaced only once the new one is written whole. --quiet:
-      no warnings of the skipped lines.
+      no warnings of the skipped lines. --days LIST: the words of the day of
+      slovar-challenge, kept beside the dictionary in slovar.day: the common
+      words of LIST (a word list as the others) of 8 to 14 letters that the
+      dictionary holds and that hold 30 to 400 of its words to find.
+  nouns [FILE...]
+      The words that the output of a morphological analyser (lt-proc of
+      lttoolbox, one analysed word a line) names as common nouns in the
+      nominative singular, one a line; standard input when no FILE is given.
   check [DIR]
       Check the dictionary in DIR (default: the current folder): the counts in
       slovar.nnn, the size of each record file, and every record.
@@ -125,9 +134,10 @@ const char* ShortUsage() {
        slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...
        slovar-dict letters [SOURCE] [--tsv]
        slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]
-                         [--quiet] [FILE...]
+                         [--days LIST] [--quiet] [FILE...]
        slovar-dict check [DIR]
        slovar-dict dump [DIR]
+       slovar-dict nouns [FILE...]
        slovar-dict printout [--follow] FILE
 )");
 }
@@ -172,7 +182,8 @@ struct System {
 int Build(const slovar::BuildOptions& options, System& system, std::ostream& out) {
   const slovar::Warn warn = options.quiet ? slovar::Warn([](const std::string&) {}) : slovar::Warn(PrintWarning);
   const auto summary = slovar::BuildDictionary(options, {system.disk, system.converters}, warn,
-                                               [&] { SayThatTheBuildWaits(options.output_dir); });
+                                               [&] { SayThatTheBuildWaits(options.output_dir); },
+                                               slovar::challenge::DayListText);
   slovar::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
@@ -209,6 +220,9 @@ int Run(const slovar::tool::CommandLine& line, System& system, std::ostream& out
       return Check(line.dir, system, out, status_if_output_closed);
     case slovar::tool::Command::kDump:
       slovar::DumpDictionary(system.disk, line.dir, out);
+      return kSuccess;
+    case slovar::tool::Command::kNouns:
+      slovar::PrintAnalysedNouns(line.nouns, system.disk, out);
       return kSuccess;
     case slovar::tool::Command::kWords:
       return Found(slovar::QueryWords(line.words, Source(line, system)->folder(), system.charset, out));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -111,15 +112,17 @@ class WordListReading {
 
 }  // namespace
 
+std::unique_ptr<InputStream> OpenInputList(Disk& disk, const std::string& input) {
+  return input == kStandardInput ? disk.StandardInput(kStandardInputName) : disk.Read(input);
+}
+
+std::string InputListName(const std::string& input) { return input == kStandardInput ? kStandardInputName : input; }
+
 WordLists ReadWordLists(const WordListFiles& files, const std::string& charset, bool skip_capitalised,
                         const std::vector<std::string>& inputs, const Warn& warn) {
   WordListReading reading(files.converters, charset, skip_capitalised, warn);
   for (const std::string& input : inputs.empty() ? std::vector<std::string>{kStandardInput} : inputs) {
-    if (input == kStandardInput) {
-      reading.Read(*files.disk.StandardInput(kStandardInputName), kStandardInputName);
-    } else {
-      reading.Read(*files.disk.Read(input), input);
-    }
+    reading.Read(*OpenInputList(files.disk, input), InputListName(input));
   }
   reading.WarnOfTheSkippedLines();
 
@@ -130,14 +133,21 @@ WordLists ReadWordLists(const WordListFiles& files, const std::string& charset, 
 }
 
 BuildSummary BuildDictionary(const BuildOptions& options, const WordListFiles& files, const Warn& warn,
-                             const std::function<void()>& on_wait) {
+                             const std::function<void()>& on_wait, const DayListMaker& days) {
   WordLists lists = ReadWordLists(files, options.charset, options.skip_capitalised, options.inputs, warn);
   BuildSummary& summary = lists.summary;
   if (summary.words == 0) {
     throw std::runtime_error(Filled(Translated("no word of %s to %s Russian letters in the input; nothing written"),
                                     {std::to_string(kFirstLengthIndex), std::to_string(kLastLengthIndex)}));
   }
-  WriteDictionary(lists.words, files.disk, options.output_dir, on_wait);
+  std::optional<std::string> day_list;
+  if (!options.days.empty()) {
+    // The common words are a list as the others, read quietly: most of their lines are no words of the
+    // dictionary.
+    const WordLists common = ReadWordLists(files, options.charset, false, {options.days}, [](const std::string&) {});
+    day_list = days(lists.words, common.words, summary.days);
+  }
+  WriteDictionary(lists.words, files.disk, options.output_dir, on_wait, day_list);
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
     summary.words_of_length[n] = lists.words.OfLength(n).size();
   }
@@ -162,6 +172,7 @@ void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options,
     out << "left out " << summary.LinesOf(LineKind::kCapitalised) << " capitalised words (--skip-capitalised)\n";
   }
   out << "dropped " << summary.duplicates << " repeated words\n";
+  if (!options.days.empty()) out << "kept " << summary.days << " words of the day (--days)\n";
 }
 
 }  // namespace slovar

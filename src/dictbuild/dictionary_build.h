@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct BuildOptions {
   bool skip_capitalised = false;    // leave out the words that begin with a capital: names, abbreviations
   bool quiet = false;               // no warnings of the skipped lines; errors and the wait are still said
   std::vector<std::string> inputs;  // kStandardInput stands for standard input, as does no input at all
+  std::string days;                 // a list of common words for the words of the day; empty for none
 };
 
 struct BuildSummary {
@@ -33,6 +35,7 @@ struct BuildSummary {
   std::size_t words = 0;
   std::array<std::size_t, kLineKinds> lines_of_kind{};  // indexed by LineKind
   std::size_t duplicates = 0;
+  std::size_t days = 0;  // words of the day written, with BuildOptions::days
 
   std::size_t LinesOf(LineKind kind) const { return lines_of_kind[static_cast<int>(kind)]; }
 };
@@ -45,6 +48,10 @@ struct WordLists {
   DictionaryWords words;  // sorted, repeated words dropped
   BuildSummary summary;   // without the words of each length
 };
+
+// A list named on the command line, and how messages name it: standard input for kStandardInput.
+std::unique_ptr<InputStream> OpenInputList(Disk& disk, const std::string& input);
+std::string InputListName(const std::string& input);
 
 // Where word lists come from: the files and standard input of `disk`, in a charset of `converters`.
 struct WordListFiles {
@@ -60,8 +67,14 @@ struct WordListFiles {
 WordLists ReadWordLists(const WordListFiles& files, const std::string& charset, bool skip_capitalised,
                         const std::vector<std::string>& inputs, const Warn& warn);
 
+// The text of the words of the day (kDayListFileName) of a dictionary, from its words and the common
+// words of the list that BuildOptions::days names, and how many it holds: the challenge's rule, which the
+// program hands in.
+using DayListMaker =
+    std::function<std::string(const DictionaryWords& words, const DictionaryWords& common, std::size_t& days)>;
+
 // Reads the word lists of `options` and writes their words as the dictionary in its output folder of the
-// same disk,
+// same disk, with the words of the day that `days` makes when options.days names a list,
 // warning of the skipped lines. Throws std::runtime_error when an input cannot be read, when memory
 // runs out while reading (naming the file and line), when no line holds a word (then nothing is
 // written), or when the dictionary cannot be written; std::invalid_argument for a charset that word
@@ -69,7 +82,7 @@ WordLists ReadWordLists(const WordListFiles& files, const std::string& charset, 
 // While another build writes the output folder, this one waits, after `on_wait`.
 BuildSummary BuildDictionary(
     const BuildOptions& options, const WordListFiles& files, const Warn& warn,
-    const std::function<void()>& on_wait = [] {});
+    const std::function<void()>& on_wait = [] {}, const DayListMaker& days = nullptr);
 
 void PrintBuildSummary(const BuildSummary& summary, const BuildOptions& options, std::ostream& out);
 

@@ -38,6 +38,7 @@ void RemoveDeadStagings(Folder& dir) {
     Tidying([&] {
       const std::unique_ptr<Folder> folder = dir.Enter(staging);
       for (const FileName& name : DictionaryFileNames()) Tidying([&] { folder->Remove(name.data()); });
+      Tidying([&] { folder->Remove(kDayListFileName); });
     });
     Tidying([&] { dir.RemoveFolder(staging); });
   }
@@ -75,6 +76,8 @@ class StagedDictionary {
   void ReplaceOld() {
     dir_.Remove(staged_.back());
     try {
+      // A list of the words of the day that the new dictionary does not bring is no part of it.
+      if (std::find(staged_.begin(), staged_.end(), kDayListFileName) == staged_.end()) dir_.Remove(kDayListFileName);
       dir_.Sync();
       for (; placed_ + 1 < staged_.size(); ++placed_) staging_->MoveTo(staged_[placed_], dir_);
       // The records are in place on the disk before the index that counts them.
@@ -133,7 +136,7 @@ WordCounts CountsOf(const DictionaryWords& words) {
 }  // namespace
 
 void WriteDictionary(const DictionaryWords& words, Disk& disk, const fs::path& path,
-                     const std::function<void()>& on_wait) {
+                     const std::function<void()>& on_wait, const std::optional<std::string>& day_list) {
   disk.MakeFolders(path);
   const std::unique_ptr<Folder> dir = disk.OpenFolder(path);
   const std::unique_ptr<FolderLock> lock = dir->Lock(kBuildLockName, on_wait);
@@ -145,6 +148,7 @@ void WriteDictionary(const DictionaryWords& words, Disk& disk, const fs::path& p
       ForEachBlockOfRecords(words.OfLength(n), [&](const std::string& block) { file.Write(block); });
     });
   }
+  if (day_list) dictionary.Stage(kDayListFileName, [&](NewFile& file) { file.Write(*day_list); });
   dictionary.Stage(names.back().data(), [&](NewFile& file) { file.Write(FormatWordCounts(CountsOf(words))); });
   dictionary.ReplaceOld();
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "src/dictbuild/dictionary_words.h"
 #include "src/platform/folders.h"
@@ -20,10 +22,11 @@ namespace slovar {
 // build repairs. The staging folders of builds that died go, once the lock is held; files of the folder
 // that are no part of a dictionary are never touched. The folder is opened once and every name looked up
 // in it, so that no name swapped meanwhile leads the build into another folder. Throws
-// std::runtime_error naming the file, after removing what this build staged.
-void WriteDictionary(
-    const DictionaryWords& words, Disk& disk, const std::filesystem::path& dir,
-    const std::function<void()>& on_wait = [] {});
+// std::runtime_error naming the file, after removing what this build staged. With `day_list`, the words of
+// the day are written too (kDayListFileName), in place before the index; without it an old list goes.
+void WriteDictionary(const DictionaryWords& words, Disk& disk, const std::filesystem::path& dir,
+                     const std::function<void()>& on_wait = [] {},
+                     const std::optional<std::string>& day_list = std::nullopt);
 
 // The same files as WriteDictionary writes, put into `files` under their names.
 void HoldAsFiles(const DictionaryWords& words, HeldFiles& files);

@@ -1,5 +1,7 @@
 #include "src/dictionary/dictionary_folder.h"
 
+#include <system_error>
+
 #include "src/platform/translation.h"
 
 namespace slovar {
@@ -29,6 +31,14 @@ std::string Reason(IoError error) {
 
 }  // namespace
 
+bool HoldsDictionary(Disk& disk, const std::filesystem::path& folder) {
+  try {
+    return disk.KindOf(folder / kWordCountFileName) != EntryKind::kMissing;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 IoError FolderFiles::Open(const char* name, OpenMode, FileHandle& handle) {
   last_file_ = dir_ / name;
   return files_.Open(last_file_.c_str(), OpenMode::kReadOnly, handle);
@@ -37,6 +47,25 @@ IoError FolderFiles::Open(const char* name, OpenMode, FileHandle& handle) {
 DictionaryFolder::DictionaryFolder(FileSystem& files, std::filesystem::path dir)
     : dir_(std::move(dir)), folder_files_(files, dir_) {
   LoadWordCounts(check_, dictionary_.word_count_file, dictionary_.word_counts);
+}
+
+std::optional<std::string> DictionaryFolder::ReadText(const char* name, std::size_t limit) {
+  FileHandle handle = kNoFile;
+  IoError& error = check_.pending_io_error;
+  error = folder_files_.Open(name, OpenMode::kReadOnly, handle);
+  if (error == kErrorFileNotFound) {
+    error = 0;
+    return std::nullopt;
+  }
+  CheckedIo(check_);
+  std::string text(limit, '\0');
+  std::size_t got = 0;
+  error = folder_files_.ReadAt(handle, 0, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}, got);
+  CheckedIo(check_);
+  error = folder_files_.Close(handle);
+  CheckedIo(check_);
+  text.resize(got);
+  return text;
 }
 
 std::string DictionaryFolder::Describe(IoError error) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,9 +14,13 @@
 #include "src/dictionary/dictionary_walk.h"
 #include "src/dictionary/word_count_file.h"
 #include "src/io/step_check.h"
+#include "src/platform/folders.h"
 #include "src/platform/platform.h"
 
 namespace slovar {
+
+// Whether `folder` of `disk` holds a dictionary: its index stands there.
+bool HoldsDictionary(Disk& disk, const std::filesystem::path& folder);
 
 // "DIR/slovar.13: no such file", "DIR/slovar.nnn: a count that is not a whole number", ...
 class DictionaryError : public std::runtime_error {
@@ -60,6 +65,10 @@ class DictionaryFolder {
   void Walk(Task& task) {
     WalkDictionary(check_, dictionary_, task);
   }
+
+  // The whole text of the file `name` of the folder, at most `limit` bytes of it; none when there is no such
+  // file. Throws DictionaryError when it cannot be read.
+  std::optional<std::string> ReadText(const char* name, std::size_t limit);
 
   // The checks for a step of the game's code on the folder, such as a checked division.
   StepCheck& check() { return check_; }

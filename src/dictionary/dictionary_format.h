@@ -15,6 +15,9 @@ inline constexpr std::uint8_t kLastLengthIndex = 21;
 inline constexpr int kWordCountEntries = 22;
 
 inline constexpr char kWordCountFileName[] = "slovar.nnn";
+// The words of the day of the challenge beside a dictionary made for it, CP866, each ended by CR LF; no
+// file of the game's.
+inline constexpr char kDayListFileName[] = "slovar.day";
 
 // "slovar." and n in decimal without leading zeros, as a C string.
 using FileName = std::array<char, 12>;
