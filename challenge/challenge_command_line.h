@@ -1,6 +1,7 @@
-// slovar-challenge [--date YYYY-MM-DD | WORD] | --help | --version
+// slovar-challenge [-d DIR] [--date YYYY-MM-DD | WORD] | --help | --version
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,10 @@ namespace slovar::challenge {
 struct ChallengeCommandLine {
   bool help = false;
   bool version = false;
-  std::optional<std::string> date;  // YYYY-MM-DD, checked
-  std::optional<std::string> word;  // in the locale's charset
-  std::string error;                // what is wrong with the command line, empty when nothing is
+  std::filesystem::path dictionary;  // empty when none is named
+  std::optional<std::string> date;   // YYYY-MM-DD, a real day
+  std::optional<std::string> word;   // in the locale's charset
+  std::string error;                 // what is wrong with the command line, empty when nothing is
 };
 
 ChallengeCommandLine ParseChallengeCommandLine(const std::vector<std::string_view>& args, const Texts& texts);

@@ -21,6 +21,10 @@ TEST(ChallengeCommandLineTest, AWordADateAndTheStops) {
   EXPECT_TRUE(Parsed({"-h"}).help);
   EXPECT_TRUE(Parsed({"--version"}).version);
   EXPECT_EQ(Parsed({"--", "-слово"}).word, "-слово");
+  for (const auto& args : {std::vector<std::string_view>{"-d", "nouns"}, std::vector<std::string_view>{"-dnouns"},
+                           std::vector<std::string_view>{"--dictionary=nouns"}}) {
+    EXPECT_EQ(Parsed(args).dictionary, "nouns") << args[0];
+  }
   EXPECT_TRUE(Parsed({}).error.empty());
 }
 
@@ -29,8 +33,11 @@ TEST(ChallengeCommandLineTest, WhatIsWrongIsSaid) {
     std::vector<std::string_view> args;
     const char* error;
   };
-  for (const Case& c : {Case{{"--date"}, "the date  is not YYYY-MM-DD"},
-                        Case{{"--date", "2026-02-30"}, "the date 2026-02-30 is not YYYY-MM-DD"},
+  for (const Case& c : {Case{{"--date"}, "option '--date' needs a value"},
+                        Case{{"--date="}, "option '--date' needs a value"},
+                        Case{{"-d"}, "option '-d' needs a value"},
+                        Case{{"--date", "3 января"}, "the date 3 января is not YYYY-MM-DD"},
+                        Case{{"--date", "2026-02-30"}, "the date 2026-02-30 is no day of the calendar"},
                         Case{{"--full"}, "unknown option --full"},
                         Case{{"мама", "папа"}, "a second word папа: there is one base word"},
                         Case{{"--date", "2026-12-22", "мама"},

@@ -1,12 +1,16 @@
-// slovar-challenge: "words from a word" over the dictionary of the current folder, the player finding the
-// words, with points, ranks and a word of the day; the progress kept between games.
+// slovar-challenge: "words from a word" over a dictionary of nouns, the player finding the words, with
+// points, ranks, hints and a word of the day; each game and the days played kept between games.
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "challenge/challenge_command_line.h"
+#include "src/challenge/challenge_dictionary.h"
 #include "src/challenge/challenge_play.h"
 #include "src/challenge/challenge_screen.h"
+#include "src/challenge/day_statistics.h"
+#include "src/challenge/player_files.h"
 #include "src/challenge/progress_file.h"
 #include "src/challenge/word_of_the_day.h"
 #include "src/challenge/words_to_find.h"
@@ -48,14 +52,25 @@ struct Surroundings {
   slovar::Clock& clock;
 };
 
+// The base word of one's own, in small letters. Throws a Refusal for a word that cannot be played.
+challenge::Cp866 OwnBaseWord(const std::string& typed, const Surroundings& around, const challenge::Texts& texts) {
+  const challenge::Cp866 base =
+      slovar::cp866::Mapped(around.terminal.charset().DecodeText(typed), slovar::cp866::LowerCase);
+  if (base.size() > slovar::kMaxWordLength)
+    throw Refusal{slovar::Filled(texts.too_long, {typed, std::to_string(slovar::kMaxWordLength)})};
+  for (const char c : base) {
+    if (!slovar::cp866::IsLowerCaseLetter(static_cast<std::uint8_t>(c)))
+      throw Refusal{slovar::Filled(texts.not_one_word, {typed})};
+  }
+  return base;
+}
+
 // The game of WORD, or of the word of the day. Throws a Refusal for a word that cannot be played.
-challenge::ChallengeGame ChosenGame(const challenge::ChallengeCommandLine& line, slovar::DictionaryFolder& folder,
-                                    const Surroundings& around, const challenge::Texts& texts) {
+challenge::ChallengeGame ChosenGame(const challenge::ChallengeCommandLine& line, const std::string& date,
+                                    slovar::DictionaryFolder& folder, const Surroundings& around,
+                                    const challenge::Texts& texts) {
   if (line.word) {
-    const challenge::Cp866 base =
-        slovar::cp866::Mapped(around.terminal.charset().DecodeText(*line.word), slovar::cp866::LowerCase);
-    if (base.size() > slovar::kMaxWordLength)
-      throw Refusal{slovar::Filled(texts.too_long, {*line.word, std::to_string(slovar::kMaxWordLength)})};
+    const challenge::Cp866 base = OwnBaseWord(*line.word, around, texts);
     std::vector<challenge::Cp866> words = challenge::WordsToFind(folder, challenge::AsDictWord(base));
     if (words.size() < kFewestWords) {
       throw Refusal{slovar::Filled(texts.too_few_words,
@@ -63,29 +78,49 @@ challenge::ChallengeGame ChosenGame(const challenge::ChallengeCommandLine& line,
     }
     return challenge::ChallengeGame(base, std::move(words));
   }
-  const std::string date = line.date.value_or(around.clock.LocalDate());
   std::optional<challenge::ChosenWord> chosen = challenge::WordOfTheDay(folder, date);
   if (!chosen) throw Refusal{slovar::Filled(texts.no_word_of_the_day, {date})};
   return challenge::ChallengeGame(std::move(chosen->word), std::move(chosen->words_to_find));
 }
 
 int Play(const challenge::ChallengeCommandLine& line, const Surroundings& around, const challenge::Texts& texts) {
-  slovar::DictionaryFolder folder(around.files, ".");
-  challenge::ChallengeGame game = ChosenGame(line, folder, around, texts);
-  std::optional<challenge::ProgressFile> progress;
+  const std::optional<std::filesystem::path> dictionary = challenge::ChallengeDictionary(around.disk, line.dictionary);
+  if (!dictionary) {
+    throw Refusal{slovar::Filled(texts.no_dictionary,
+                                 {(around.disk.DataFolder() / challenge::kChallengeDictionaryFolder).string()})};
+  }
+  slovar::DictionaryFolder folder(around.files, *dictionary);
+  const std::string date = line.date.value_or(around.clock.LocalDate());
+  challenge::ChallengeGame game = ChosenGame(line, date, folder, around, texts);
+  std::optional<challenge::PlayerFiles> player_files;
+  std::string identity;
   try {
-    progress.emplace(around.disk, challenge::DictionaryMark(folder.word_counts()), game.base());
+    player_files.emplace(around.disk);
+    identity = around.disk.OpenFolder(*dictionary)->Identity();
   } catch (const std::exception& error) {
     throw Refusal{slovar::Filled(texts.cannot_keep, {error.what()})};
   }
-  const challenge::LoadedProgress loaded = progress->Load(game, around.clock);
-  challenge::Cp866 message;
-  if (loaded.set_aside) {
-    message = challenge::Shown(slovar::Filled(
-                  texts.set_aside, {progress->path().string(), loaded.reason, loaded.set_aside_as.string()})) +
-              "\n\n";
+  challenge::ProgressFile progress(*player_files, identity, game.base());
+  challenge::DayStatisticsFile statistics(*player_files, identity);
+  const challenge::LoadedProgress loaded = progress.Load(game, around.clock);
+  try {
+    // Kept at once: a folder that takes nothing is said before the first word, not after it.
+    if (!game.ended()) progress.Save(game);
+  } catch (const std::exception& error) {
+    throw Refusal{slovar::Filled(texts.cannot_keep, {error.what()})};
   }
-  challenge::PlayChallenge(around.terminal, game, *progress, texts, message);
+  challenge::Table table{around.terminal, progress, texts, around.clock};
+  if (!line.word) {
+    table.date = date;
+    table.statistics = &statistics;
+  }
+  table.dictionary = challenge::DictionaryLine(*dictionary, folder, texts);
+  if (loaded.set_aside) {
+    table.message = challenge::Shown(slovar::Filled(
+                        texts.set_aside, {progress.path().string(), loaded.reason, loaded.set_aside_as.string()})) +
+                    "\n";
+  }
+  challenge::PlayChallenge(game, table);
   return kSuccess;
 }
 
@@ -106,7 +141,8 @@ int main(int argc, char** argv) {
   }
   if (line.help) {
     terminal.Show(challenge::Shown(std::string(texts.usage) + "\n" +
-                                   slovar::Filled(texts.help, {challenge::RankThresholds(texts)})));
+                                   slovar::Filled(texts.help, {challenge::RankThresholds(texts),
+                                                               challenge::PointsLabel(challenge::kHintPrice)})));
     return kSuccess;
   }
   if (line.version) {

@@ -11,9 +11,13 @@ Cp866 Folded(std::string_view word) {
 }
 
 ChallengeGame::ChallengeGame(Cp866 base, std::vector<Cp866> words)
-    : base_(std::move(base)), spelled_({base_, 0, true}), words_(std::move(words)), found_(words_.size(), false) {
+    : base_(std::move(base)),
+      spelled_({base_, 0, true}),
+      words_(std::move(words)),
+      found_(words_.size(), false),
+      opened_(words_.size(), 0) {
   for (std::size_t word = 0; word < words_.size(); ++word) {
-    by_folding_[Folded(words_[word])].push_back(word);
+    by_folding_.emplace(Folded(words_[word]), word);
     maximum_ += PointsOf(word);
   }
 }
@@ -23,40 +27,54 @@ Outcome ChallengeGame::Try(std::string_view typed) {
   const Cp866 small = cp866::Mapped(typed, cp866::LowerCase);
   const auto* letters = reinterpret_cast<const std::uint8_t*>(small.data());
   if (!spelled_.Accepts({letters, small.size()})) return {Answer::kNotFromTheseLetters};
-  const auto same_folding = by_folding_.find(Folded(small));
-  if (same_folding == by_folding_.end()) return {Answer::kNotInDictionary};
-  const std::vector<std::size_t>& candidates = same_folding->second;
-  const auto same_spelling =
-      std::find_if(candidates.begin(), candidates.end(), [&](std::size_t word) { return words_[word] == small; });
-  if (same_spelling != candidates.end() && !found_[*same_spelling]) {
-    Take(*same_spelling);
-    return {Answer::kFound, *same_spelling};
+  if (Folded(small) == Folded(base_)) return {Answer::kTheBaseWord};
+  const std::optional<std::size_t> word = FindWord(small);
+  if (!word) return {Answer::kNotInDictionary};
+  if (found_[*word]) return {Answer::kAlreadyFound, *word};
+  Take(*word);
+  return {Answer::kFound, *word};
+}
+
+std::optional<std::size_t> ChallengeGame::Hint() {
+  const auto left_to_open = [&](std::size_t word) { return !found_[word] && opened_[word] + 1 < words_[word].size(); };
+  if (!hinted_ || !left_to_open(*hinted_)) {
+    hinted_.reset();
+    for (std::size_t word = 0; word < words_.size(); ++word) {
+      if (left_to_open(word) && (!hinted_ || words_[word].size() < words_[*hinted_].size())) hinted_ = word;
+    }
   }
-  const auto still_to_find =
-      std::find_if(candidates.begin(), candidates.end(), [&](std::size_t word) { return !found_[word]; });
-  if (still_to_find == candidates.end()) {
-    return {Answer::kAlreadyFound, same_spelling != candidates.end() ? *same_spelling : candidates.front()};
-  }
-  Take(*still_to_find);
-  return {Answer::kFound, *still_to_find};
+  if (!hinted_) return std::nullopt;
+  ++opened_[*hinted_];
+  hints_cost_ += kHintPrice;
+  return hinted_;
 }
 
 bool ChallengeGame::Restore(std::string_view word) {
-  const auto same_folding = by_folding_.find(Folded(word));
-  if (same_folding == by_folding_.end()) return false;
-  for (const std::size_t candidate : same_folding->second) {
-    if (words_[candidate] != word) continue;
-    if (found_[candidate]) return false;
-    Take(candidate);
-    return true;
-  }
-  return false;
+  const std::optional<std::size_t> found = FindWord(word);
+  if (!found || words_[*found] != word || found_[*found]) return false;
+  Take(*found);
+  return true;
 }
+
+void ChallengeGame::RestoreHint(std::string_view word, std::size_t letters) {
+  const std::optional<std::size_t> hinted = FindWord(word);
+  if (!hinted || words_[*hinted] != word || letters <= opened_[*hinted]) return;
+  hints_cost_ += static_cast<int>(letters - opened_[*hinted]) * kHintPrice;
+  opened_[*hinted] = std::min(letters, words_[*hinted].size());
+}
+
+int ChallengeGame::score() const { return std::max(0, points_ - hints_cost_); }
 
 void ChallengeGame::Take(std::size_t word) {
   found_[word] = true;
   found_order_.push_back(word);
-  score_ += PointsOf(word);
+  points_ += PointsOf(word);
+}
+
+std::optional<std::size_t> ChallengeGame::FindWord(std::string_view word) const {
+  const auto found = by_folding_.find(Folded(word));
+  if (found == by_folding_.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace slovar::challenge

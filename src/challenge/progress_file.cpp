@@ -1,18 +1,24 @@
 #include "src/challenge/progress_file.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "src/challenge/hashed.h"
 #include "src/platform/charset.h"
 
 namespace slovar::challenge {
 namespace {
 
-constexpr char kHeading[] = "slovar-challenge progress 1";
-constexpr char kFolder[] = "challenge";
+constexpr std::string_view kHeading = "slovar-challenge progress 2";
+// What the first games kept: the base word and the words found, nothing else.
+constexpr std::string_view kFirstHeading = "slovar-challenge progress 1";
+constexpr std::string_view kHintMark = "? ";
+constexpr std::string_view kGivenUpMark = "!";
 
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -24,21 +30,6 @@ std::string Hex(std::string_view bytes) {
   return hex;
 }
 
-std::unique_ptr<Folder> ProgressFolder(Disk& disk) {
-  const std::filesystem::path data = disk.DataFolder();
-  if (data.empty()) throw std::runtime_error("HOME is not an absolute path");
-  disk.MakeFolders(data / kFolder);
-  return disk.OpenFolder(data / kFolder);
-}
-
-std::string WholeText(InputStream& stream) {
-  std::string text;
-  char block[4096];
-  while (const std::size_t got = stream.Read(block)) text.append(block, got);
-  return text;
-}
-
-// The lines of a text, as std::getline finds them: a last line without its line end counts.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
@@ -49,81 +40,111 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Why the text is no progress of this game; empty when its words are restored.
-std::string Restored(const std::string& text, ChallengeGame& game) {
+// What a file keeps of a game, in CP866.
+struct Kept {
+  Cp866 base;
+  std::vector<Cp866> found;                // in the order found
+  std::map<Cp866, std::size_t> hints;      // the letters opened of each word
+  bool given_up = false;
+};
+
+// What the text keeps; none when it is no game file.
+std::optional<Kept> Parsed(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
-  if (lines.empty() || lines[0] != kHeading) return "no game file";
-  if (lines.size() < 2 || Charset::Utf8().DecodeText(lines[1]) != game.base()) return "another base word";
+  if (lines.size() < 2 || (lines[0] != kHeading && lines[0] != kFirstHeading)) return std::nullopt;
+  Kept kept{Charset::Utf8().DecodeText(lines[1])};
   for (std::size_t at = 2; at < lines.size(); ++at) {
-    if (!game.Restore(Charset::Utf8().DecodeText(lines[at]))) return "a word that is not one to find: " + lines[at];
+    const std::string_view line = lines[at];
+    if (line == kGivenUpMark) {
+      kept.given_up = true;
+    } else if (line.starts_with(kHintMark)) {
+      const std::size_t blank = line.rfind(' ');
+      std::size_t letters = 0;
+      const std::string_view count = line.substr(blank + 1);
+      if (blank <= kHintMark.size() || std::from_chars(count.data(), count.data() + count.size(), letters).ec != std::errc())
+        return std::nullopt;
+      kept.hints[Charset::Utf8().DecodeText(line.substr(kHintMark.size(), blank - kHintMark.size()))] = letters;
+    } else {
+      kept.found.push_back(Charset::Utf8().DecodeText(line));
+    }
   }
-  return "";
+  return kept;
+}
+
+std::string Text(const Kept& kept) {
+  const Charset& utf8 = Charset::Utf8();
+  std::string text = std::string(kHeading) + "\n" + utf8.EncodeText(kept.base) + "\n";
+  for (const Cp866& word : kept.found) text += utf8.EncodeText(word) + "\n";
+  for (const auto& [word, letters] : kept.hints) {
+    text += std::string(kHintMark) + utf8.EncodeText(word) + " " + std::to_string(letters) + "\n";
+  }
+  if (kept.given_up) text += std::string(kGivenUpMark) + "\n";
+  return text;
+}
+
+Kept KeptOf(const ChallengeGame& game) {
+  Kept kept{game.base()};
+  for (const std::size_t word : game.found_order()) kept.found.push_back(game.words()[word]);
+  for (std::size_t word = 0; word < game.words().size(); ++word) {
+    if (game.opened(word) > 0) kept.hints[game.words()[word]] = game.opened(word);
+  }
+  kept.given_up = game.given_up();
+  return kept;
+}
+
+// What both keep: the words found in either, each once, those of `old` first.
+Kept Merged(Kept old, const Kept& ours) {
+  for (const Cp866& word : ours.found) {
+    if (std::find(old.found.begin(), old.found.end(), word) == old.found.end()) old.found.push_back(word);
+  }
+  for (const auto& [word, letters] : ours.hints) old.hints[word] = std::max(old.hints[word], letters);
+  old.given_up = old.given_up || ours.given_up;
+  return old;
+}
+
+void Restore(const Kept& kept, ChallengeGame& game) {
+  for (const Cp866& word : kept.found) game.Restore(word);
+  for (const auto& [word, letters] : kept.hints) game.RestoreHint(word, letters);
+  if (kept.given_up) game.GiveUp();
 }
 
 }  // namespace
 
-std::string ProgressFileName(std::uint64_t mark, std::string_view base) {
-  char mark_digits[17];
-  std::snprintf(mark_digits, sizeof mark_digits, "%016llx", static_cast<unsigned long long>(mark));
-  return std::string(mark_digits) + "-" + Hex(base) + ".progress";
+std::string ProgressFileName(std::string_view dictionary, std::string_view base) {
+  return HashedName(dictionary) + "-" + Hex(base) + ".progress";
 }
 
-ProgressFile::ProgressFile(Disk& disk, std::uint64_t mark, std::string_view base)
-    : folder_(ProgressFolder(disk)), name_(ProgressFileName(mark, base)) {}
+ProgressFile::ProgressFile(PlayerFiles& files, std::string_view dictionary, std::string_view base)
+    : files_(files), name_(ProgressFileName(dictionary, base)) {}
 
 LoadedProgress ProgressFile::Load(ChallengeGame& game, Clock& clock) {
-  std::string reason;
-  try {
-    const std::string text = [&] {
-      const std::unique_ptr<InputStream> stream = folder_->Read(name_);
-      try {
-        return WholeText(*stream);
-      } catch (const std::system_error&) {
-        throw std::runtime_error("a failed read");
-      }
-    }();
-    ChallengeGame restored = game;
-    reason = Restored(text, restored);
-    if (reason.empty()) {
-      game = std::move(restored);
+  const PlayerFileText read = files_.Read(name_);
+  if (!read.text && read.refused.empty()) return {};
+  std::string reason = read.refused;
+  if (read.text) {
+    const std::optional<Kept> kept = Parsed(*read.text);
+    if (kept && kept->base == game.base()) {
+      Restore(*kept, game);
       return {};
     }
-  } catch (const std::system_error& error) {
-    if (error.code() == std::errc::no_such_file_or_directory) return {};
-    reason = error.code().message();
-  } catch (const std::runtime_error& error) {
-    reason = error.what();
+    reason = kept ? "another base word" : "no game file";
   }
-  const std::string aside = name_ + ".damaged-" + std::to_string(clock.Seconds());
   try {
-    folder_->Rename(name_, aside);
+    return {true, files_.SetAside(name_, clock), reason};
   } catch (const std::system_error& error) {
-    throw std::runtime_error(path().string() + ": " + reason +
-                             ", and it cannot be set aside: " + error.code().message());
+    throw std::runtime_error(path().string() + ": " + reason + ", and it cannot be set aside: " +
+                             error.code().message());
   }
-  return {true, folder_->PathOf(aside), reason};
 }
 
-void ProgressFile::Save(const ChallengeGame& game) {
-  std::string text = std::string(kHeading) + "\n" + Charset::Utf8().EncodeText(game.base()) + "\n";
-  for (const std::size_t word : game.found_order()) text += Charset::Utf8().EncodeText(game.words()[word]) + "\n";
-  std::string temporary;
-  std::unique_ptr<NewFile> written = folder_->MakeUniqueFile(name_ + ".new-", temporary);
-  try {
-    written->Write(text);
-    written->Finish();
-    written.reset();
-    folder_->Rename(temporary, name_);
-  } catch (...) {
-    // A file of this game's alone, of no use to anyone.
-    written.reset();
-    try {
-      folder_->Remove(temporary);
-    } catch (const std::system_error&) {
-    }
-    throw;
-  }
-  folder_->Sync();
+void ProgressFile::Save(ChallengeGame& game) {
+  Kept merged;
+  files_.Update(name_, [&](const std::optional<std::string>& old) {
+    const std::optional<Kept> kept = old ? Parsed(*old) : std::nullopt;
+    merged = kept && kept->base == game.base() ? Merged(*kept, KeptOf(game)) : KeptOf(game);
+    return Text(merged);
+  });
+  Restore(merged, game);
 }
 
 }  // namespace slovar::challenge

@@ -1,17 +1,15 @@
-// A game's progress on disk, one file per base word and dictionary under the player's data folder,
-// challenge/: the base word and the words found, in UTF-8, one a line. Written whole after every word
-// found: a file of its own, synced, then renamed over the old one.
+// A game's progress, one file per base word and dictionary among the player's files: the base word, the
+// words found, the letters that hints opened and whether the player gave up, in UTF-8, one a line. Kept
+// after every step of the game, merged with what another game of the same word kept meanwhile.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "src/challenge/challenge_game.h"
+#include "src/challenge/player_files.h"
 #include "src/platform/clock.h"
-#include "src/platform/folders.h"
 
 namespace slovar::challenge {
 
@@ -23,27 +21,28 @@ struct LoadedProgress {
 
 class ProgressFile {
  public:
-  // The file of `base` (CP866) over the dictionary of `mark`, in the folder of progress files, made when
-  // missing: named by their hexadecimal digits, so that no word makes a path of its own. Throws
-  // std::runtime_error when there is no such folder: the disk has no data folder, or it cannot be made.
-  ProgressFile(Disk& disk, std::uint64_t mark, std::string_view base);
+  // The file of `base` (CP866) over the dictionary of `dictionary`, a name of the dictionary's folder:
+  // named by their hexadecimal digits, so that no word makes a path of its own.
+  ProgressFile(PlayerFiles& files, std::string_view dictionary, std::string_view base);
 
-  std::filesystem::path path() const { return folder_->PathOf(name_); }
+  std::filesystem::path path() const { return files_.PathOf(name_); }
 
-  // Restores the words found into `game`. A file that cannot be read, or whose words are not the game's,
-  // is renamed aside, named by the time of `clock`, and the game starts afresh. Throws std::runtime_error
+  // Restores into `game` what the file keeps of it; a found word that is no word to find any more (the
+  // dictionary was built again) is left out. A file that cannot be read, or is of another base word, is
+  // renamed aside, named by the time of `clock`, and the game starts afresh. Throws std::runtime_error
   // when it cannot be moved.
   LoadedProgress Load(ChallengeGame& game, Clock& clock);
 
-  // Throws std::system_error "PATH: reason" when the file cannot be written whole.
-  void Save(const ChallengeGame& game);
+  // Keeps the game, and takes into it what another game of the same word kept meanwhile. Throws
+  // std::system_error "PATH: reason" when the file cannot be written whole.
+  void Save(ChallengeGame& game);
 
  private:
-  std::unique_ptr<Folder> folder_;
+  PlayerFiles& files_;
   std::string name_;
 };
 
-// The name of the file of `base` over the dictionary of `mark`.
-std::string ProgressFileName(std::uint64_t mark, std::string_view base);
+// The name of the file of `base` over the dictionary named `dictionary`.
+std::string ProgressFileName(std::string_view dictionary, std::string_view base);
 
 }  // namespace slovar::challenge

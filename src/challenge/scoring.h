@@ -8,6 +8,8 @@ namespace slovar::challenge {
 
 inline constexpr std::size_t kShortestWord = 4;
 inline constexpr int kEveryLetterBonus = 10;
+// What each letter a hint opens costs.
+inline constexpr int kHintPrice = 1;
 
 // A 4-letter word 1 point, a longer one a point per letter; a word of every letter of the base word 10 more.
 int Points(std::size_t word_length, std::size_t base_length);

@@ -1,6 +1,7 @@
-// The word of the day: the same for everyone on a date with a dictionary, chosen at the start with no
-// step before. A hash of the date and the dictionary's index picks records of 8 to 14 letters, one after
-// the other, and the first whose words to find are 30 to 400 is the word.
+// The word of the day: the same for everyone with the same dictionary on the same date. A dictionary made
+// for the challenge brings its words of the day (kDayListFileName): the common words of 8 to 14 letters
+// that hold 30 to 400 words to find, in a fixed order of their own; the days take them in turn, so that
+// none comes again before every other has come.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +12,8 @@
 #include <vector>
 
 #include "src/challenge/challenge_game.h"
+#include "src/dictbuild/dictionary_words.h"
 #include "src/dictionary/dictionary_folder.h"
-#include "src/dictionary/word_count_file.h"
 
 namespace slovar::challenge {
 
@@ -20,30 +21,31 @@ inline constexpr std::size_t kDayWordShortest = 8;
 inline constexpr std::size_t kDayWordLongest = 14;
 inline constexpr std::size_t kDayWordFewestWords = 30;
 inline constexpr std::size_t kDayWordMostWords = 400;
-// Records tried before the dictionary is taken to have no word of the day: each costs one walk.
-inline constexpr int kDayWordAttempts = 24;
+
+// The text of the words of the day of a dictionary of `words`: each of the `common` words that the
+// dictionary holds and that is a word of the day, in their order; `days` is how many.
+std::string DayListText(const DictionaryWords& words, const DictionaryWords& common, std::size_t& days);
+
+// The words of the day of the folder, in their order; none when the dictionary has none. Throws
+// DictionaryError when they cannot be read.
+std::vector<Cp866> DayList(DictionaryFolder& folder);
 
 // The date when `text` is a real day written YYYY-MM-DD.
 std::optional<std::string> ParsedDate(std::string_view text);
 
-// The dictionary's mark: its counts, which differ between dictionaries of different words in practice.
-std::uint64_t DictionaryMark(const WordCountTable& counts);
+// The number of a real day written YYYY-MM-DD, from 1970-01-01.
+std::int64_t DayNumber(std::string_view date);
 
-struct RecordPlace {
-  std::uint8_t n;
-  std::int32_t k;
-};
-
-// The record that attempt number `attempt` of `date` tries; none when files 8 to 14 are empty.
-std::optional<RecordPlace> DayCandidate(std::string_view date, const WordCountTable& counts, int attempt);
+// The date `days` after `date`, both YYYY-MM-DD.
+std::string DateAfter(std::string_view date, std::int64_t days);
 
 struct ChosenWord {
   Cp866 word;
   std::vector<Cp866> words_to_find;
-  int attempts;  // how many records were tried
 };
 
-// None when no attempt gives a word. Throws DictionaryError when the dictionary cannot be read.
+// The word of the day of `date` and its words to find; none when the dictionary has no words of the day.
+// Throws DictionaryError when the dictionary cannot be read.
 std::optional<ChosenWord> WordOfTheDay(DictionaryFolder& folder, std::string_view date);
 
 }  // namespace slovar::challenge

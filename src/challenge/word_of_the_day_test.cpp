@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "src/challenge/words_to_find.h"
 #include "src/dictbuild/dictionary_build.h"
 #include "src/dictbuild/dictionary_writer.h"
+#include "src/platform/cp866_letters.h"
+#include "src/platform/memory/memory_platform.h"
 #include "src/platform/posix/charset_converter.h"
 #include "src/platform/posix/folders.h"
+#include "tests/support/dictionary_fixture.h"
 
 namespace slovar::challenge {
 namespace {
-
-WordCountTable Counts(std::initializer_list<std::pair<int, int>> entries) {
-  WordCountTable counts{};
-  for (const auto& [n, count] : entries) counts[n] = count;
-  return counts;
-}
 
 TEST(WordOfTheDayTest, OnlyRealDaysWrittenInFull) {
   for (const char* day : {"2026-12-21", "2024-02-29", "2000-01-01"}) EXPECT_EQ(ParsedDate(day), day);
@@ -27,72 +26,76 @@ TEST(WordOfTheDayTest, OnlyRealDaysWrittenInFull) {
   }
 }
 
-TEST(WordOfTheDayTest, ACandidateIsARecordOf8To14LettersFixedByTheDateAndTheDictionary) {
-  const WordCountTable counts = Counts({{4, 100}, {8, 3}, {11, 50}, {14, 7}, {15, 1000}});
-  std::set<std::pair<int, int>> places;
-  for (int day = 1; day <= 28; ++day) {
-    const std::string date = "2027-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const std::optional<RecordPlace> place = DayCandidate(date, counts, attempt);
-      ASSERT_TRUE(place);
-      EXPECT_TRUE(place->n == 8 || place->n == 11 || place->n == 14) << int{place->n};
-      EXPECT_GE(place->k, 1);
-      EXPECT_LE(place->k, counts[place->n]);
-      const std::optional<RecordPlace> again = DayCandidate(date, counts, attempt);
-      EXPECT_EQ(again->n, place->n);
-      EXPECT_EQ(again->k, place->k);
-      places.emplace(place->n, place->k);
-    }
-  }
-  // 84 draws from 60 records: most of them are hit.
-  EXPECT_GT(places.size(), 35u);
+TEST(WordOfTheDayTest, DaysAreCountedFrom1970) {
+  EXPECT_EQ(DayNumber("1970-01-01"), 0);
+  EXPECT_EQ(DayNumber("2027-01-03"), 20821);
+  EXPECT_EQ(DateAfter("2026-12-31", 1), "2027-01-01");
+  EXPECT_EQ(DateAfter("2024-03-01", -1), "2024-02-29");
 }
 
-TEST(WordOfTheDayTest, AnotherDictionaryGivesOtherCandidates) {
-  const WordCountTable one = Counts({{9, 100000}});
-  const WordCountTable other = Counts({{9, 100000}, {20, 1}});
-  int same = 0;
-  for (int attempt = 0; attempt < 20; ++attempt)
-    same += DayCandidate("2026-12-21", one, attempt)->k == DayCandidate("2026-12-21", other, attempt)->k;
-  EXPECT_LT(same, 2);
-  EXPECT_NE(DictionaryMark(one), DictionaryMark(other));
-}
-
-TEST(WordOfTheDayTest, NoCandidateWithoutWordsOf8To14Letters) {
-  EXPECT_EQ(DayCandidate("2026-12-21", Counts({{4, 10}, {7, 10}, {15, 10}, {8, -5}}), 0), std::nullopt);
-}
-
-// The bundled sample list, held as the files of its dictionary.
-class SampleDictionaryTest : public ::testing::Test {
+// The bundled list of nouns, its words of the day made as build --days makes them.
+class BundledNounsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     posix::PosixDisk disk;
     posix::IconvConverters converters;
-    const WordLists lists = ReadWordLists({disk, converters}, "UTF-8", false, {SLOVAR_SOURCE_DIR "/data/words.txt"},
+    const WordLists lists = ReadWordLists({disk, converters}, "UTF-8", false, {SLOVAR_SOURCE_DIR "/data/nouns.txt"},
                                           [](const std::string&) {});
-    HoldAsFiles(lists.words, files_);
+    words_ = lists.words;
+    HoldAsFiles(words_, files_);
+    std::size_t days = 0;
+    files_.Put(kDayListFileName, DayListText(words_, words_, days));
+    days_ = days;
   }
 
+  DictionaryWords words_;
   HeldFiles files_;
+  std::size_t days_ = 0;
 };
 
-TEST_F(SampleDictionaryTest, TheWordOfTheDayHas30To400WordsAndIsTheSameForTheSameDay) {
+TEST_F(BundledNounsTest, EachWordOfTheDayIsACommonWordOf8To14LettersHolding30To400Words) {
   DictionaryFolder folder(files_, "");
-  std::set<Cp866> words_of_days;
-  for (const char* date : {"2026-12-21", "2026-12-22", "2026-12-23", "2026-12-24"}) {
+  const std::vector<Cp866> days = DayList(folder);
+  ASSERT_EQ(days.size(), days_);
+  ASSERT_GE(days.size(), 100u);
+  for (const Cp866& word : days) {
+    EXPECT_GE(word.size(), kDayWordShortest);
+    EXPECT_LE(word.size(), kDayWordLongest);
+    const std::size_t to_find = WordsToFind(folder, AsDictWord(word)).size();
+    EXPECT_GE(to_find, kDayWordFewestWords);
+    EXPECT_LE(to_find, kDayWordMostWords);
+  }
+  // In an order of their own, not the dictionary's.
+  EXPECT_FALSE(std::is_sorted(days.begin(), days.end(), cp866::AlphabeticallyBefore));
+}
+
+// The days take the words in turn: none comes again before every other has come.
+TEST_F(BundledNounsTest, NoWordOfTheDayComesAgainBeforeEveryOtherHasCome) {
+  DictionaryFolder folder(files_, "");
+  std::set<Cp866> seen;
+  std::string date = "2027-01-03";
+  for (std::size_t day = 0; day < days_; ++day, date = DateAfter(date, 1)) {
     const std::optional<ChosenWord> chosen = WordOfTheDay(folder, date);
     ASSERT_TRUE(chosen) << date;
-    EXPECT_GE(chosen->word.size(), kDayWordShortest);
-    EXPECT_LE(chosen->word.size(), kDayWordLongest);
-    EXPECT_GE(chosen->words_to_find.size(), kDayWordFewestWords);
-    EXPECT_LE(chosen->words_to_find.size(), kDayWordMostWords);
-    EXPECT_EQ(chosen->words_to_find, WordsToFind(folder, AsDictWord(chosen->word)));
-    DictionaryFolder read_again(files_, "");
-    const std::optional<ChosenWord> again = WordOfTheDay(read_again, date);
-    EXPECT_EQ(again->word, chosen->word);
-    words_of_days.insert(chosen->word);
+    EXPECT_TRUE(seen.insert(chosen->word).second) << date;
+    if (day == 0) EXPECT_EQ(chosen->words_to_find, WordsToFind(folder, AsDictWord(chosen->word)));
   }
-  EXPECT_GE(words_of_days.size(), 3u);
+  EXPECT_EQ(WordOfTheDay(folder, date)->word, WordOfTheDay(folder, "2027-01-03")->word);
+}
+
+TEST(WordOfTheDayTest, ADictionaryWithoutWordsOfTheDayHasNone) {
+  MemoryFileSystem files;
+  PutDictionary(files, {{8, {ToCp866("переворот")}}});
+  DictionaryFolder folder(files, "");
+  EXPECT_EQ(WordOfTheDay(folder, "2027-01-03"), std::nullopt);
+}
+
+// Only what the dictionary holds, of 8 to 14 letters: a common word it lacks is none.
+TEST(WordOfTheDayTest, TheWordsOfTheDayAreWordsOfTheDictionary) {
+  const DictionaryWords words = WordsOf({"переворот", "вето", "пере"});
+  std::size_t days = 99;
+  EXPECT_EQ(DayListText(words, WordsOf({"переворот", "электростанция"}), days), "");
+  EXPECT_EQ(days, 0u);
 }
 
 }  // namespace

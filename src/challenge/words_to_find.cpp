@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 #include "src/challenge/scoring.h"
 #include "src/dictionary/dictionary_walk.h"
+#include "src/platform/cp866_letters.h"
+#include "src/wordgame/letter_pool_matcher.h"
 #include "src/wordgame/sub_word_filter.h"
 
 namespace slovar::challenge {
@@ -12,35 +15,40 @@ namespace {
 
 class LongWords {
  public:
-  explicit LongWords(std::vector<Cp866>& words) : words_(words) {}
+  LongWords(const Cp866& base, std::vector<Cp866>& words) : base_(Folded(base)), words_(words) {}
 
   void BeginFile(std::uint8_t) {}
   void EndFile(std::uint8_t) {}
   void Accepted(std::span<const std::uint8_t> word) {
-    if (word.size() >= kShortestWord) words_.emplace_back(word.begin(), word.end());
+    if (word.size() < kShortestWord) return;
+    Cp866 found(word.begin(), word.end());
+    const Cp866 folding = Folded(found);
+    if (folding == base_) return;
+    const auto [place, added] = place_of_folding_.try_emplace(folding, words_.size());
+    if (added) {
+      words_.push_back(std::move(found));
+    } else if (found.find(static_cast<char>(cp866::kLowerYo)) != Cp866::npos) {
+      words_[place->second] = std::move(found);
+    }
   }
 
  private:
+  Cp866 base_;
   std::vector<Cp866>& words_;
+  std::unordered_map<Cp866, std::size_t> place_of_folding_;
 };
 
 }  // namespace
 
 std::vector<Cp866> WordsToFind(DictionaryFolder& folder, const DictWord& base_word) {
   std::vector<Cp866> words;
-  LongWords long_words(words);
-  SubWordFilter filter(base_word, long_words);
+  const std::span<const std::uint8_t> letters = base_word.view();
+  const Cp866 base(letters.begin(), letters.end());
+  LongWords long_words(base, words);
+  // е and ё are one letter, as for the words the player types.
+  SubWordFilter filter(LetterPoolMatcher({base, 0, true}), long_words);
   folder.Walk(filter);
   return words;
-}
-
-Cp866 RecordWordOf(DictionaryFolder& folder, std::uint8_t n, std::int32_t k) {
-  Dictionary& dictionary = folder.dictionary();
-  OpenDictionary(folder.check(), dictionary.files, n);
-  ReadWordRecord(folder.check(), dictionary.files, n, k, dictionary.record);
-  const std::span<const std::uint8_t> word = RecordWord(dictionary.record);
-  CloseDictionary(folder.check(), dictionary.files, n);
-  return Cp866(word.begin(), word.end());
 }
 
 DictWord AsDictWord(std::string_view word) {

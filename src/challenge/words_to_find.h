@@ -1,8 +1,9 @@
-// The words to find for a base word: the game's own selection over the game's own walk, the words of 4
-// letters or more kept in the walk's order.
+// The words to find for a base word: the words of 4 letters or more that its letters spell, е and ё taken
+// as one letter, over the game's own walk and filter, in the walk's order; the base word itself is none,
+// and a word that the dictionary spells both with е and with ё is one word, as it spells it with ё.
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "src/challenge/challenge_game.h"
@@ -13,9 +14,6 @@ namespace slovar::challenge {
 
 // Throws DictionaryError when the dictionary cannot be read.
 std::vector<Cp866> WordsToFind(DictionaryFolder& folder, const DictWord& base_word);
-
-// The word of record k of file n; throws DictionaryError when it cannot be read.
-Cp866 RecordWordOf(DictionaryFolder& folder, std::uint8_t n, std::int32_t k);
 
 DictWord AsDictWord(std::string_view word);  // cut to 21 characters
 

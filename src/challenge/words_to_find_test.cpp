@@ -7,44 +7,37 @@
 
 #include "src/platform/memory/memory_platform.h"
 #include "tests/support/dictionary_fixture.h"
-#include "tests/support/test_files.h"
 
 namespace slovar::challenge {
 namespace {
 
 // slovar.4 holds a word of three letters too: the files may hold shorter words than their number.
-class WordsToFindTest : public ::testing::Test {
- protected:
-  WordsToFindTest() {
-    PutDictionary(files_,
-                  {{4, {ToCp866("вето"), ToCp866("рот"), ToCp866("мама"), ToCp866("перо")}},
-                   {5, {ToCp866("ворот")}},
-                   {9, {ToCp866("переворот")}}},
-                  "dict");
-  }
-
-  MemoryFileSystem files_;
-};
-
-TEST_F(WordsToFindTest, AreTheWordsOfFourLettersOrMoreThatTheBaseWordSpellsInTheWalksOrder) {
-  DictionaryFolder folder(files_, "dict");
+TEST(WordsToFindTest, AreTheWordsOfFourLettersOrMoreThatTheBaseWordSpellsInTheWalksOrder) {
+  MemoryFileSystem files;
+  PutDictionary(files,
+                {{4, {ToCp866("вето"), ToCp866("рот"), ToCp866("мама"), ToCp866("перо")}},
+                 {5, {ToCp866("ворот")}},
+                 {9, {ToCp866("переворот"), ToCp866("отверстие")}}},
+                "dict");
+  DictionaryFolder folder(files, "dict");
   EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("переворот"))),
-            (std::vector<Cp866>{ToCp866("вето"), ToCp866("перо"), ToCp866("ворот"), ToCp866("переворот")}));
-  EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("ворот"))), std::vector<Cp866>{ToCp866("ворот")});
+            (std::vector<Cp866>{ToCp866("вето"), ToCp866("перо"), ToCp866("ворот")}));
 }
 
-TEST_F(WordsToFindTest, ARecordIsReadOnItsOwnAndOnePastTheEndNamesItsFile) {
-  DictionaryFolder folder(files_, "dict");
-  EXPECT_EQ(RecordWordOf(folder, 4, 3), ToCp866("мама"));
-  EXPECT_EQ(RecordWordOf(folder, 9, 1), ToCp866("переворот"));
-  // The file is closed again: the next walk opens it afresh.
-  EXPECT_EQ(files_.open_count(), 0u);
-  EXPECT_EQ(WhatIsThrownBy([&] { RecordWordOf(folder, 5, 2); }), "dict/slovar.5: shorter than its count in slovar.nnn");
+// е and ё are one letter: a base word of either spells the words of both, and a word the dictionary spells
+// both ways is one, as it spells it with ё.
+TEST(WordsToFindTest, TakeEAndYoAsOneLetter) {
+  MemoryFileSystem files;
+  PutDictionary(files, {{4, {ToCp866("елка"), ToCp866("ёлка"), ToCp866("ёжик")}}, {5, {ToCp866("осетр")}}}, "dict");
+  DictionaryFolder folder(files, "dict");
+  const std::vector<Cp866> expected = {ToCp866("ёлка"), ToCp866("осетр")};
+  EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("сёкталор"))), expected);
+  EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("секталор"))), expected);
 }
 
-TEST_F(WordsToFindTest, ABaseWordIsCutAfterTwentyOneLetters) {
-  const DictWord word = AsDictWord(std::string(25, 'a'));
-  EXPECT_EQ(word.length, 21);
+TEST(WordsToFindTest, ABaseWordIsCutAfterTwentyOneLetters) {
+  EXPECT_EQ(AsDictWord(std::string(25, 'a')).length, 21);
+  EXPECT_EQ(AsDictWord("abc").length, 3);
 }
 
 }  // namespace

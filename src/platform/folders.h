@@ -49,12 +49,17 @@ class Folder {
 
   // The entry's path, for messages: the folder as it was given, then the name.
   virtual std::filesystem::path PathOf(const std::string& name) const = 0;
+  // A name of the folder that stays the same while it stands, whatever path leads to it.
+  virtual std::string Identity() = 0;
 
   virtual EntryKind KindOf(const std::string& name) = 0;
   // Every entry's name, in no order.
   virtual std::vector<std::string> Names() = 0;
   // A file to read, through a link too; opening never waits, not even for a FIFO.
   virtual std::unique_ptr<InputStream> Read(const std::string& name) = 0;
+  // A regular file of this folder's own, as the program writes them: none when a link, a FIFO, a device
+  // or a folder stands there, which is refused at once, never waited for.
+  virtual std::unique_ptr<InputStream> ReadOwnFile(const std::string& name) = 0;
   virtual std::unique_ptr<NewFile> Create(const std::string& name) = 0;
   // A folder in this one, never through a link.
   virtual std::unique_ptr<Folder> Enter(const std::string& name) = 0;

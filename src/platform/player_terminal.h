@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 #include "src/platform/charset.h"
 
 namespace slovar {
+
+// What a wait for a line gave: a line; the end of input or Ctrl-C; or a screen of another size, to be
+// drawn anew before the wait goes on.
+enum class LineRead { kLine, kEnded, kResized };
 
 class PlayerTerminal {
  public:
@@ -29,9 +32,9 @@ class PlayerTerminal {
   // Through the pager on a screen too short for it.
   virtual void ShowLong(const std::string& cp866) = 0;
 
-  // The next line, in CP866 without its line end; none at the end of input or after Ctrl-C. A line
-  // that ends the input without a line end is a line too.
-  virtual std::optional<std::string> ReadLine() = 0;
+  // The next line, in CP866 without its line end, into `line`. A line that ends the input without a line
+  // end is a line too.
+  virtual LineRead ReadLine(std::string& line) = 0;
 };
 
 }  // namespace slovar

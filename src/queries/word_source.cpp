@@ -1,20 +1,10 @@
 #include "src/queries/word_source.h"
 
-#include <system_error>
-
 #include "src/dictbuild/dictionary_writer.h"
 #include "src/platform/translation.h"
 
 namespace slovar {
 namespace {
-
-bool HoldsDictionary(Disk& disk, const std::filesystem::path& dir) {
-  try {
-    return disk.KindOf(dir / kWordCountFileName) != EntryKind::kMissing;
-  } catch (const std::system_error&) {
-    return false;
-  }
-}
 
 std::string NoDictionaryMessage(const std::filesystem::path& play_folder) {
   const std::string where = play_folder.empty()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 
@@ -98,6 +99,14 @@ class MemoryFolder final : public Folder {
     if (entry->kind == EntryKind::kFolder) Fail(EISDIR, PathOf(name));
     return std::make_unique<StringStream>(entry->bytes);
   }
+
+  std::unique_ptr<InputStream> ReadOwnFile(const std::string& name) override {
+    const std::shared_ptr<Node> entry = Existing(name);
+    if (entry->kind != EntryKind::kFile) return nullptr;
+    return std::make_unique<StringStream>(entry->bytes);
+  }
+
+  std::string Identity() override { return std::to_string(reinterpret_cast<std::uintptr_t>(node_.get())); }
 
   std::unique_ptr<NewFile> Create(const std::string& name) override {
     if (Entry(name)) Fail(EEXIST, PathOf(name));
@@ -213,6 +222,11 @@ void MemoryDisk::PutFile(const fs::path& path, std::string bytes) {
   auto file = NewNode(EntryKind::kFile);
   file->bytes = std::move(bytes);
   Find(path.parent_path())->entries[path.filename().string()] = file;
+}
+
+void MemoryDisk::PutOther(const fs::path& path) {
+  MakeFolders(path.parent_path());
+  Find(path.parent_path())->entries[path.filename().string()] = NewNode(EntryKind::kOther);
 }
 
 std::optional<std::string> MemoryDisk::FileAt(const fs::path& path) const {

@@ -21,6 +21,8 @@ class MemoryDisk final : public Disk {
 
   // Puts a file at `path`, the folders above it made when missing.
   void PutFile(const std::filesystem::path& path, std::string bytes);
+  // Puts something that is no file nor folder at `path`, as a FIFO or a device stands in a folder.
+  void PutOther(const std::filesystem::path& path);
   // The bytes of the file at `path`; none when there is no file there.
   std::optional<std::string> FileAt(const std::filesystem::path& path) const;
   // The names in the folder at `path`, sorted; empty when there is none.

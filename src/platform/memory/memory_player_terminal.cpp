@@ -16,13 +16,19 @@ std::string MemoryPlayerTerminal::OnTheScreen() const {
   return clear == std::string::npos ? shown_ : shown_.substr(clear + kClear.size());
 }
 
-std::optional<std::string> MemoryPlayerTerminal::ReadLine() {
-  if (lines_.empty()) return std::nullopt;
-  std::string line = std::move(lines_.front());
-  lines_.pop_front();
+LineRead MemoryPlayerTerminal::ReadLine(std::string& line) {
+  if (typed_.empty()) return LineRead::kEnded;
+  Typed next = std::move(typed_.front());
+  typed_.pop_front();
+  if (next.columns > 0) {
+    columns_ = next.columns;
+    rows_ = next.rows;
+    return LineRead::kResized;
+  }
+  line = std::move(next.line);
   // The terminal echoes what is typed; pipes do not.
   if (screen_) shown_ += line + "\n";
-  return line;
+  return LineRead::kLine;
 }
 
 }  // namespace slovar

@@ -13,7 +13,9 @@ namespace slovar {
 class MemoryPlayerTerminal final : public PlayerTerminal {
  public:
   // A line as typed, in CP866 without its line end; when they run out the input ends.
-  void Type(std::string line) { lines_.push_back(std::move(line)); }
+  void Type(std::string line) { typed_.push_back({std::move(line)}); }
+  // The screen made another size before the next line.
+  void Resize(std::size_t columns, std::size_t rows) { typed_.push_back({"", columns, rows}); }
   void BeAScreen(std::size_t columns, std::size_t rows) {
     screen_ = true;
     columns_ = columns;
@@ -35,10 +37,17 @@ class MemoryPlayerTerminal final : public PlayerTerminal {
   }
   void ShowLong(const std::string& cp866) override;
 
-  std::optional<std::string> ReadLine() override;
+  LineRead ReadLine(std::string& line) override;
 
  private:
-  std::deque<std::string> lines_;
+  // A line, or a new size when it has columns.
+  struct Typed {
+    std::string line;
+    std::size_t columns = 0;
+    std::size_t rows = 0;
+  };
+
+  std::deque<Typed> typed_;
   std::string shown_;
   bool screen_ = false;
   std::size_t columns_ = 80;

@@ -190,6 +190,23 @@ class PosixFolder final : public Folder {
     return stream;
   }
 
+  std::unique_ptr<InputStream> ReadOwnFile(const std::string& name) override {
+    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == ELOOP) return nullptr;
+    if (fd < 0) ThrowFileError(PathOf(name));
+    auto stream = std::make_unique<DescriptorStream>(fd, PathOf(name));
+    struct stat status {};
+    if (fstat(fd, &status) != 0) ThrowFileError(PathOf(name));
+    if (!S_ISREG(status.st_mode)) return nullptr;
+    return stream;
+  }
+
+  std::string Identity() override {
+    struct stat status {};
+    if (fstat(fd_.get(), &status) != 0) ThrowFileError(path_);
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+  }
+
   std::unique_ptr<NewFile> Create(const std::string& name) override {
     const int fd = openat(fd_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) ThrowFileError(PathOf(name));

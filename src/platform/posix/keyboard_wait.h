@@ -13,7 +13,8 @@ namespace slovar::posix {
 enum class KeyWait {
   kData,    // `got` bytes were read
   kEnd,     // the input has ended
-  kAgain,   // nothing yet: a signal, the break key (BreakRequested tells), or what was announced is gone
+  kAgain,   // nothing yet: a signal, the break key (BreakRequested tells), a new size (ResizeRequested tells),
+            // or what was announced is gone
   kFailed,  // the keyboard failed, errno tells why
 };
 

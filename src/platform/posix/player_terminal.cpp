@@ -44,6 +44,7 @@ TerminalSize ScreenSize() { return TerminalSizeOf(STDOUT_FILENO).value_or(kNoTer
 
 StandardPlayerTerminal::StandardPlayerTerminal() : charset_(LocaleCharset()), screen_(UnderstandsCommands()) {
   InstallSignalHandlers();
+  if (screen_) WatchResizes();
 }
 
 std::size_t StandardPlayerTerminal::columns() const { return ScreenSize().columns; }
@@ -89,20 +90,21 @@ bool StandardPlayerTerminal::Paged(const std::string& shown) {
   return !(WIFEXITED(status) && WEXITSTATUS(status) == kCommandNotFound);
 }
 
-std::optional<std::string> StandardPlayerTerminal::ReadLine() {
+LineRead StandardPlayerTerminal::ReadLine(std::string& line) {
   for (;;) {
     const std::size_t end = pending_.find('\n');
     if (end != std::string::npos) {
-      std::string line = pending_.substr(0, end);
+      line = charset_.DecodeText(std::string_view(pending_).substr(0, end));
       pending_.erase(0, end + 1);
-      return charset_.DecodeText(line);
+      return LineRead::kLine;
     }
     if (input_ended_ || BreakRequested()) {
-      if (BreakRequested() || pending_.empty()) return std::nullopt;
-      std::string line;
-      line.swap(pending_);
-      return charset_.DecodeText(line);
+      if (BreakRequested() || pending_.empty()) return LineRead::kEnded;
+      line = charset_.DecodeText(pending_);
+      pending_.clear();
+      return LineRead::kLine;
     }
+    if (ResizeRequested()) return LineRead::kResized;
     std::uint8_t bytes[4096];
     std::size_t got = 0;
     switch (WaitForKeys(keyboard_, bytes, got)) {

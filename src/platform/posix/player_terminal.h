@@ -16,7 +16,9 @@ namespace slovar::posix {
 
 class StandardPlayerTerminal final : public PlayerTerminal {
  public:
-  StandardPlayerTerminal();  // installs the signal handlers: Ctrl-C ends the next wait for a line
+  // Installs the signal handlers: Ctrl-C ends the next wait for a line; on a screen a change of its size
+  // ends it too, so that the board is drawn anew.
+  StandardPlayerTerminal();
 
   bool screen() const override { return screen_; }
   std::size_t columns() const override;
@@ -27,7 +29,7 @@ class StandardPlayerTerminal final : public PlayerTerminal {
   void Clear() override;
   void ShowLong(const std::string& cp866) override;
 
-  std::optional<std::string> ReadLine() override;
+  LineRead ReadLine(std::string& line) override;
 
  private:
   // False when no pager could be started.

@@ -25,6 +25,7 @@ constexpr int kEndingSignals[] = {
 };
 
 volatile std::sig_atomic_t break_requested = 0;
+int resize_pipe[2] = {-1, -1};
 int wake_pipe[2] = {-1, -1};
 // What each signal did when the program started: what it does again once the terminal is put back.
 struct sigaction found_actions[NSIG];
@@ -35,6 +36,14 @@ void OnBreak(int) {
   const char wake = 0;
   // The pipe never blocks; a full one has woken the reader already.
   [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &wake, 1);
+  errno = saved_errno;
+}
+
+void OnResize(int) {
+  const int saved_errno = errno;
+  const char wake = 0;
+  // A full pipe tells of a change already.
+  [[maybe_unused]] const ssize_t written = write(resize_pipe[1], &wake, 1);
   errno = saved_errno;
 }
 
@@ -100,6 +109,20 @@ void InstallSignalHandlers() {
 }
 
 void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+void WatchResizes() {
+  if (resize_pipe[0] >= 0 || pipe2(resize_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  Handle(SIGWINCH, OnResize);
+}
+
+bool ResizeRequested() {
+  char drained[64];
+  bool resized = false;
+  while (resize_pipe[0] >= 0 && read(resize_pipe[0], drained, sizeof drained) > 0) resized = true;
+  return resized;
+}
+
+int ResizeWakeFd() { return resize_pipe[0]; }
 
 bool BreakRequested() { return break_requested != 0; }
 

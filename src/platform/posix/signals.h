@@ -11,6 +11,11 @@ namespace slovar::posix {
 void InstallSignalHandlers();
 // For a program that has no break key to answer: a write to a pipe nobody reads fails instead of killing it.
 void IgnoreBrokenPipes();
+// From now on a change of the terminal's size is told: ResizeRequested is true once after each, and the
+// descriptor of ResizeWakeFd becomes readable, so that a wait can watch for it (-1 before).
+void WatchResizes();
+bool ResizeRequested();
+int ResizeWakeFd();
 // True once the break key has been pressed.
 bool BreakRequested();
 // Becomes readable when the break key is pressed, so a wait can watch for it too and never miss a break
