@@ -20,7 +20,8 @@ Cp866 DictionaryLine(const std::filesystem::path& folder, const DictionaryFolder
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {
     words += static_cast<std::size_t>(std::max(dictionary.word_counts()[n], 0));
   }
-  return Shown(Filled(texts.dictionary, {folder.string(), WordsLabel(words)}));
+  const std::string named = folder == "." ? std::string(texts.current_folder) : folder.string();
+  return Shown(Filled(texts.dictionary, {named, WordsLabel(words)}));
 }
 
 }  // namespace slovar::challenge

@@ -29,7 +29,7 @@ class Play {
   void Run() {
     if (game_.ended()) return Over(Shown(table_.texts.ended));
     Lines message = Split(table_.message);
-    if (!screen()) Show(Board(SIZE_MAX));
+    if (!screen()) Show(Board(SIZE_MAX) + Joined(message));
     for (;;) {
       if (screen()) {
         terminal().Clear();

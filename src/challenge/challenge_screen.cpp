@@ -162,8 +162,10 @@ struct Layout {
 };
 
 Lines Laid(const BoardView& view, const Layout& layout, std::size_t width) {
-  Lines lines{LettersLine(view.letters, width),
-              Fitted(layout.compact ? StatusCompact(view.game, view.texts) : StatusLine(view.game, view.texts), width)};
+  // The rank stays on a narrow screen: the short form of the status where the long one is cut.
+  Cp866 status = StatusLine(view.game, view.texts);
+  if (layout.compact || status.size() > width) status = StatusCompact(view.game, view.texts);
+  Lines lines{LettersLine(view.letters, width), Fitted(status, width)};
   const auto add = [&](const Lines& part) {
     if (part.empty()) return;
     if (layout.blanks) lines.emplace_back();

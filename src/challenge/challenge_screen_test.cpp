@@ -65,6 +65,10 @@ TEST_F(ChallengeScreenTest, ASmallerBoardShowsLessButTheLettersAndTheScoreFirst)
        "? a hint (a letter for 1 point)   * shuffle   ! give up\nempty line: leave\n"},
       {40, 4, "П Е Р Е В О Р О Т\n5/8 words  14/26 points  Expert\n4: 3/4   5: 1/2   6: 1/2\n"
               "? hint  * shuffle  ! give up\n"},
+      // Too narrow for the long status, wide enough for the rank in the short one.
+      {36, 20,
+       "П Е Р Е В О Р О Т\n5/8 words  14/26 points  Expert\n\n4 letters: 3 of 4\nвето  пере  перо\n5 letters: 1 of 2\n"
+       "ворот\n6 letters: 1 of 2\nпотере\n\n? a hint (a letter for 1 point)\n* shuffle   ! give up\nempty line: leave\n"},
       {16, 2, "ПЕРЕВОРОТ\n5/8 words  14...\n"},
   };
   for (const Case& c : cases) {

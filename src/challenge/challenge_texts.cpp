@@ -21,6 +21,7 @@ Texts LocaleTexts() {
       .commands = Translated("? a hint (a letter for %s)   * shuffle   ! give up   empty line: leave"),
       .commands_compact = Translated("? hint  * shuffle  ! give up"),
       .dictionary = Translated("Dictionary: %s, %s"),
+      .current_folder = Translated("the current folder"),
       .hint = Translated("Hint: %s"),
       .no_hint = Translated("no letter is left to open"),
       .every_word_heading = Translated("Every word (+ found):"),

@@ -31,6 +31,7 @@ struct Texts {
   const char* commands;        // what a letter of a hint costs, "1 point"
   const char* commands_compact;
   const char* dictionary;  // the dictionary's folder, "N words"
+  const char* current_folder;
   const char* hint;        // the word with the letters it opened
   const char* no_hint;
   const char* every_word_heading;

@@ -49,7 +49,7 @@ class Folder {
 
   // The entry's path, for messages: the folder as it was given, then the name.
   virtual std::filesystem::path PathOf(const std::string& name) const = 0;
-  // A name of the folder that stays the same while it stands, whatever path leads to it.
+  // A name of the folder's place that stays the same whatever path leads to it and whatever is rebuilt in it.
   virtual std::string Identity() = 0;
 
   virtual EntryKind KindOf(const std::string& name) = 0;

@@ -27,9 +27,10 @@ SHORT_USAGE = (b"Usage: slovar-dict words [SOURCE] [OPTION...] WORD...\n"
                b"       slovar-dict anagrams [SOURCE] [OPTION...] PHRASE...\n"
                b"       slovar-dict letters [SOURCE] [--tsv]\n"
                b"       slovar-dict build [-o DIR] [--from-charset CHARSET] [--skip-capitalised]\n"
-               b"                         [--quiet] [FILE...]\n"
+               b"                         [--days LIST] [--quiet] [FILE...]\n"
                b"       slovar-dict check [DIR]\n"
                b"       slovar-dict dump [DIR]\n"
+               b"       slovar-dict nouns [FILE...]\n"
                b"       slovar-dict printout [--follow] FILE\n")
 
 
@@ -135,8 +136,8 @@ class CommandLineTest(ToolTest):
                 self.assertTrue(text.startswith(beginning), text)
                 self.assertIn(help_line, text)
                 # What a person types stays as it is in every language.
-                for word in ("--skip-capitalised", "--from-charset", "--dictionary", "slovar.nnn", "unmunch",
-                             "${XDG_DATA_HOME:-~/.local/share}/slovar"):
+                for word in ("--skip-capitalised", "--from-charset", "--days", "--dictionary", "slovar.nnn", "unmunch",
+                             "lt-proc", "${XDG_DATA_HOME:-~/.local/share}/slovar"):
                     self.assertIn(word, text)
                 wrong = subprocess.run([TOOL, "compile"], capture_output=True, env=environment, timeout=60)
                 self.assertExit(wrong, 2)

@@ -54,9 +54,10 @@ Directories and data
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
-            screen=None, closed=(), job=False, args=(), columns=COLUMNS)
-        starts the program (or binary) with args in directory, in a new pseudo-terminal of 25 rows and
-        columns columns (80) that is its controlling terminal, with LANG and LC_ALL set to locale, TERM to term, and env added (a value
+            screen=None, closed=(), job=False, args=(), columns=COLUMNS, rows=ROWS)
+        starts the program (or binary) with args in directory, in a new pseudo-terminal of rows rows (25)
+        and columns columns (80) that is its controlling terminal, with LANG and LC_ALL set to locale, TERM
+        to term, and env added (a value
         of None removes a variable), every signal as a shell leaves it (SIGPIPE and SIGXFSZ at their
         default too). limits ({resource.RLIMIT_...: value}) are its resource limits, user (a pwd entry)
         is who runs it; screen, a descriptor, is its standard output instead of the terminal, and the
@@ -75,6 +76,8 @@ A session at a terminal
                           waits for the program to end and returns its status: the exit code, or
                           minus the signal that killed it; fails the test when it does not end.
     .signal(number)       sends the program a signal.
+    .resize(rows, columns)
+                          gives the terminal a new size, which the kernel tells the program.
     .pid                  the program's process id.
     .state()              the program's state: "S" while it sleeps, "T" while it is stopped, "Z" once it
                           has ended (as /proc shows it).
@@ -316,7 +319,7 @@ def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEO
 
 class Session:
     def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
-                 screen=None, closed=(), job=False, args=(), columns=COLUMNS):
+                 screen=None, closed=(), job=False, args=(), columns=COLUMNS, rows=ROWS):
         self.codec = screen_codec(locale)
         self.output = b""
         self._seen = 0
@@ -325,7 +328,7 @@ class Session:
         self._pending_input = None
         environment = run_environment(locale, env, term)
         self._controller, self._terminal = os.openpty()
-        fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, columns, 0, 0))
+        self.resize(rows, columns)
         self.settings_before = self.settings()
         argv = [binary or program(), *args]
         self._job = job
@@ -406,6 +409,10 @@ class Session:
         if self._pending_input is None:
             raise AssertionError("the program has not ended yet")
         return self._pending_input
+
+    def resize(self, rows, columns):
+        """The terminal's new size; the kernel tells the program's foreground group with SIGWINCH."""
+        fcntl.ioctl(self._terminal, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
 
     def settings(self):
         if self._settings_after is not None:

@@ -19,7 +19,7 @@ BASE_WORD = "слон"
 DICTIONARY_FILES = ["slovar.%d" % n for n in range(4, 22)] + ["slovar.nnn"]
 PROGRAMS = ("slovar", "slovar-dict", "slovar-play", "slovar-challenge")
 # The launcher's parts beside the word list.
-DATA_FILES = ("words.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash",
+DATA_FILES = ("words.txt", "nouns.txt", "runtime-errors.tsv", "explain-runtime-error.bash", "launcher-printer.bash",
               "launcher-challenge.bash", "launcher-dictionary.bash")
 MAN_PAGES = ("man6/slovar.6", "man6/slovar-play.6", "man6/slovar-challenge.6", "man1/slovar-dict.1")
 # The completion under each program's name, where bash-completion looks.
@@ -120,7 +120,7 @@ class InstallTest(unittest.TestCase):
         for name in PROGRAMS:
             path = self.installed("bin", name)
             self.assertTrue(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not an executable file")
-        for name, source in (("words.txt", "data"), ("runtime-errors.tsv", "data"),
+        for name, source in (("words.txt", "data"), ("nouns.txt", "data"), ("runtime-errors.tsv", "data"),
                              ("explain-runtime-error.bash", "packaging"), ("launcher-printer.bash", "packaging"),
                              ("launcher-challenge.bash", "packaging"), ("launcher-dictionary.bash", "packaging")):
             with open(self.installed("share", "slovar", name), "rb") as installed, \
@@ -195,7 +195,8 @@ class InstallTest(unittest.TestCase):
         options = set(re.findall(r"(?<![\w-])(--?[a-z][a-z-]*)", listed))
         self.assertTrue({"-o", "--output", "--from-charset", "--help", "--version"} <= options, options)
         commands = set(re.findall(r"^  (\w+) ", listed.partition("Options:")[0], re.MULTILINE))
-        self.assertEqual(commands, {"words", "match", "anagrams", "letters", "build", "check", "dump", "printout"})
+        self.assertEqual(commands, {"words", "match", "anagrams", "letters", "build", "nouns", "check", "dump",
+                                    "printout"})
         _, text, _ = rendered_page(self.installed_man_page("man1/slovar-dict.1"))
         described = section(text, "COMMANDS") + section(text, "OPTIONS")
         for word in sorted(options | commands):

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -201,10 +202,21 @@ class PosixFolder final : public Folder {
     return stream;
   }
 
+  // Its absolute path without links, as the kernel names the open folder: a device and inode number would
+  // be taken again by another folder made after this one is gone.
   std::string Identity() override {
-    struct stat status {};
-    if (fstat(fd_.get(), &status) != 0) ThrowFileError(path_);
-    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+    const std::string link = "/proc/self/fd/" + std::to_string(fd_.get());
+    std::string resolved(PATH_MAX, '\0');
+    const ssize_t length = readlink(link.c_str(), resolved.data(), resolved.size());
+    if (length > 0 && static_cast<std::size_t>(length) < resolved.size()) {
+      return resolved.substr(0, static_cast<std::size_t>(length));
+    }
+    // Without /proc.
+    char* const real = realpath(path_.c_str(), nullptr);
+    if (real == nullptr) ThrowFileError(path_);
+    resolved = real;
+    free(real);
+    return resolved;
   }
 
   std::unique_ptr<NewFile> Create(const std::string& name) override {
