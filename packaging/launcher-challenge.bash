@@ -110,7 +110,7 @@ prepare_nouns() {
     # Built from the packages before they went: still the better dictionary.
     return 0
   elif [[ "$full" == true ]]; then
-    printf '%s: %s\n' "$name" "$(eval_gettext 'the dictionary of nouns comes from the hunspell dictionary and the analysers of apertium; install them with
+    printf '%s: %s\n' "$name" "$(eval_gettext 'the nouns come from hunspell-ru and the analysers of apertium; install them with
   sudo apt-get install $noun_packages')" >&2
     exit 1
   else

@@ -21,6 +21,7 @@ GAMES = ("usr/games/slovar", "usr/games/slovar-play", "usr/games/slovar-challeng
 TOOLS = ("usr/bin/slovar-dict",)
 FILES = {
     "usr/share/slovar/words.txt",
+    "usr/share/slovar/nouns.txt",
     "usr/share/slovar/runtime-errors.tsv",
     "usr/share/slovar/explain-runtime-error.bash",
     "usr/share/slovar/launcher-printer.bash",
@@ -130,6 +131,8 @@ class DebianPackageTest(unittest.TestCase):
         self.assertEqual(self.field("Architecture"), architecture.stdout.strip())
         self.assertRegex(self.field("Depends"), r"\blibc6\b")
         self.assertRegex(self.field("Depends"), r"\bgettext-base\b", "the launchers source gettext.sh")
+        # What the challenge's dictionary of nouns is made from.
+        self.assertEqual(self.field("Recommends"), "hunspell-ru, lttoolbox, apertium-bel-rus, apertium-rus-ukr")
         # The newest entry of the changelog gives the version and the maintainer.
         head = re.match(r"slovar \(([^)]+)\) ", self.changelog())
         self.assertIsNotNone(head)

@@ -24,10 +24,12 @@ PACKAGE_OF = {
     "msgfmt": "gettext",
     "gettext.sh": "gettext-base",
     "unmunch": "hunspell-tools",
+    "lt-proc": "lttoolbox",
 }
-# The folders of files the script looks for, and the package that brings each: the source of the Russian
-# locale, and the Russian hunspell dictionary.
-PACKAGE_OF_FOLDER = {"/usr/share/i18n/locales": "locales", "/usr/share/hunspell": "hunspell-ru"}
+# The folders of files the script looks for, and the packages that bring them: the source of the Russian
+# locale, the Russian hunspell dictionary and the two Russian analysers of apertium.
+PACKAGE_OF_FOLDER = {"/usr/share/i18n/locales": "locales", "/usr/share/hunspell": "hunspell-ru",
+                     "/usr/share/apertium": "apertium-bel-rus apertium-rus-ukr"}
 CLANG = ["clang-16", "libclang-rt-16-dev"]
 # clang as find-clang asks it, which links the fuzzer or not.
 CLANG_THAT_LINKS = '[ "$1" = -dumpversion ] && echo 16.0.6; exit 0\n'
