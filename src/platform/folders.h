@@ -56,7 +56,8 @@ class Folder {
   // A file to read, through a link too; opening never waits, not even for a FIFO.
   virtual std::unique_ptr<InputStream> Read(const std::string& name) = 0;
   virtual std::unique_ptr<NewFile> Create(const std::string& name) = 0;
-  // A folder in this one, never through a link.
+  // A folder in this one of the program's own user, never through a link; another user's is refused
+  // (EPERM).
   virtual std::unique_ptr<Folder> Enter(const std::string& name) = 0;
   // A new folder named `prefix` and six characters that no other entry has; its name.
   virtual std::string MakeUniqueFolder(const std::string& prefix) = 0;

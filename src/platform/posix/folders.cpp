@@ -197,9 +197,17 @@ class PosixFolder final : public Folder {
   }
 
   std::unique_ptr<Folder> Enter(const std::string& name) override {
-    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) ThrowFileError(PathOf(name));
-    return std::make_unique<PosixFolder>(fd, PathOf(name));
+    Descriptor fd(openat(fd_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() == kClosed) ThrowFileError(PathOf(name));
+    // Looked at through the descriptor, so that what is checked is what was opened: in a shared folder a
+    // folder of another user's is theirs to fill, whatever its name.
+    struct stat status {};
+    if (fstat(fd.get(), &status) != 0) ThrowFileError(PathOf(name));
+    if (status.st_uid != geteuid()) {
+      errno = EPERM;
+      ThrowFileError(PathOf(name));
+    }
+    return std::make_unique<PosixFolder>(fd.release(), PathOf(name));
   }
 
   std::string MakeUniqueFolder(const std::string& prefix) override {
@@ -245,10 +253,11 @@ class PosixFolder final : public Folder {
   std::unique_ptr<FolderLock> Lock(const std::string& name, const std::function<void()>& on_wait) override {
     bool told = false;
     for (;;) {
-      Descriptor fd(openat(fd_.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-      if (fd.get() == kClosed) ThrowFileError(PathOf(name));
+      bool made = false;
+      Descriptor fd(OpenLockFile(name, made));
+      if (fd.get() == kClosed) continue;  // removed by its holder meanwhile
       if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) ThrowFileError(PathOf(name));
+        if (errno != EWOULDBLOCK) RefuseLock(name, made);
         if (!std::exchange(told, true)) on_wait();
         // Ctrl-C ends the wait with the process.
         while (flock(fd.get(), LOCK_EX) != 0) {
@@ -271,6 +280,34 @@ class PosixFolder final : public Folder {
   }
 
  private:
+  // The lock file, never through a link; `made` tells whether it is new. kClosed when it went between
+  // the two looks.
+  int OpenLockFile(const std::string& name, bool& made) const {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = openat(fd_.get(), name.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    made = fd != kClosed;
+    if (made) return fd;
+    if (errno == EEXIST) {
+      const int there = openat(fd_.get(), name.c_str(), kFlags);
+      if (there != kClosed || errno == ENOENT) return there;
+    }
+    ThrowFileError(PathOf(name));
+  }
+
+  // A lock that cannot be had: the file made for it goes again. A file system without locks says so.
+  [[noreturn]] void RefuseLock(const std::string& name, bool made) const {
+    const int error = errno;
+    if (made) unlinkat(fd_.get(), name.c_str(), 0);
+    if (error == EOPNOTSUPP || error == ENOLCK || error == EINVAL) {
+      throw std::system_error(
+          error, std::generic_category(),
+          Filled(Translated("%s: the file system holds no locks, and one build at a time needs one"),
+                 {PathOf(name).string()}));
+    }
+    errno = error;
+    ThrowFileError(PathOf(name));
+  }
+
   bool IsStillThere(int fd, const std::string& name) const {
     struct stat locked {};
     struct stat named {};

@@ -1,16 +1,24 @@
 #include "src/platform/posix/folders.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/test_files.h"
 
@@ -22,6 +30,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kLock[] = ".slovar-build.lock";
+// The owner of what a test gives away: nobody's.
+constexpr uid_t kAnotherUser = 65534;
 
 std::string ReadWhole(InputStream& stream) {
   std::string bytes;
@@ -182,6 +192,20 @@ TEST(PosixFoldersTest, EntersNoFolderThroughALink) {
             (folder / "link").string() + ": Not a directory");
 }
 
+// In a shared folder anyone may make a folder of any name: another user's is not entered.
+TEST(PosixFoldersTest, EntersNoFolderOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_directory(folder / "theirs");
+  ASSERT_EQ(chown((folder / "theirs").c_str(), kAnotherUser, kAnotherUser), 0);
+  fs::create_directory(folder / "ours");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Enter("theirs"); }),
+            (folder / "theirs").string() + ": Operation not permitted");
+  EXPECT_EQ(opened->Enter("ours")->PathOf("x"), folder / "ours" / "x");
+}
+
 TEST(PosixFoldersTest, TakesAFreeLockAtOnceAndRemovesItsFileAfterwards) {
   ScratchFolder folder;
   PosixDisk disk;
@@ -227,6 +251,75 @@ TEST(PosixFoldersTest, ALockWaitsWhileAnotherHoldsIt) {
   second.join();
   EXPECT_EQ(told, 1);
   EXPECT_FALSE(opened->IsLocked(kLock));
+}
+
+// Two wait while a third holds the lock: when it lets go, one takes the file it removed and then the new
+// one, which the other then waits for; each was told once, all the same.
+TEST(PosixFoldersTest, AWaitIsToldOnceWhateverFileItEndsOn) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  std::unique_ptr<FolderLock> first = disk.OpenFolder(folder.path())->Lock(kLock, [] {});
+  std::atomic<int> told[2] = {0, 0};
+  std::atomic<int> holding = 0;
+  std::atomic<bool> release = false;
+  std::vector<std::thread> waiting;
+  for (int k = 0; k < 2; ++k) {
+    waiting.emplace_back([&, k] {
+      const std::unique_ptr<FolderLock> lock = disk.OpenFolder(folder.path())->Lock(kLock, [&] { ++told[k]; });
+      ++holding;
+      while (!release) std::this_thread::sleep_for(1ms);
+    });
+  }
+  while (told[0] == 0 || told[1] == 0) std::this_thread::sleep_for(1ms);
+  first.reset();
+  while (holding == 0) std::this_thread::sleep_for(1ms);
+  // The other has met the new file held by now.
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(holding, 1);
+  release = true;
+  for (std::thread& thread : waiting) thread.join();
+  EXPECT_EQ(holding, 2);
+  EXPECT_EQ(told[0], 1);
+  EXPECT_EQ(told[1], 1);
+}
+
+// flock(2) fails from now on in this process as it does on a file system without locks.
+void LoseFlock() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(2);
+  }
+}
+
+// Without locks no build can keep another out: the lock is refused, saying why, and its file goes again;
+// one that was there before stays.
+TEST(PosixFoldersTest, ALockOnAFileSystemWithoutLocksIsRefusedAndLeavesNoFile) {
+  ScratchFolder folder;
+  for (const bool there_before : {false, true}) {
+    if (there_before) WriteFileBytes(folder / kLock, "");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      LoseFlock();
+      PosixDisk disk;
+      const std::string thrown = WhatIsThrownBy([&] { disk.OpenFolder(folder.path())->Lock(kLock, [] {}); });
+      _exit(thrown == (folder / kLock).string() +
+                          ": the file system holds no locks, and one build at a time needs one: Operation not "
+                          "supported"
+                ? 0
+                : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fs::exists(folder / kLock), there_before);
+  }
 }
 
 TEST(PosixFoldersTest, ALockFileThatIsALinkIsRefused) {
