@@ -53,7 +53,8 @@ class Folder {
   virtual EntryKind KindOf(const std::string& name) = 0;
   // Every entry's name, in no order.
   virtual std::vector<std::string> Names() = 0;
-  // A file to read, through a link too; opening never waits, not even for a FIFO.
+  // A file to read, through a link too; what is no file, such as a FIFO or a device, is refused at once,
+  // saying what it is.
   virtual std::unique_ptr<InputStream> Read(const std::string& name) = 0;
   virtual std::unique_ptr<NewFile> Create(const std::string& name) = 0;
   // A folder in this one of the program's own user, never through a link; another user's is refused

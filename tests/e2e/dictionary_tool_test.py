@@ -484,6 +484,33 @@ class CheckAndDumpTest(ToolTest):
                 self.assertEqual(result.stdout.decode(),
                                  f"{dict_path}/{problem}\n{dict_path}: the dictionary has problems\n")
 
+    def test_check_and_dump_refuse_at_once_what_is_no_file_and_say_what_it_is(self):
+        dict_path = self.path("dict")
+        words_before = {"slovar.8": "абвг\nелка\nёлка\nжаба\nкошка\nяблоко\n", "slovar.nnn": ""}
+
+        def fifo(path):
+            os.mkfifo(path)
+            # A writer that never writes: a read of the FIFO would wait for ever.
+            writer = os.open(path, os.O_RDWR)
+            self.addCleanup(os.close, writer)
+
+        for name in ("slovar.8", "slovar.nnn"):
+            for make, what in ((fifo, "a FIFO"), (lambda path: os.symlink("/dev/zero", path), "a character device"),
+                               (os.mkdir, "a folder")):
+                with self.subTest(name=name, what=what):
+                    shutil.rmtree(dict_path)
+                    self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)
+                    os.remove(os.path.join(dict_path, name))
+                    make(os.path.join(dict_path, name))
+                    problem = f"{dict_path}/{name}: {what}, not a file\n"
+                    result = run("check", dict_path)
+                    self.assertExit(result, 1)
+                    self.assertEqual(result.stdout.decode(), problem + f"{dict_path}: the dictionary has problems\n")
+                    result = run("dump", dict_path)
+                    self.assertExit(result, 1)
+                    self.assertEqual(result.stdout.decode(), words_before[name])
+                    self.assertEqual(result.stderr.decode(), "slovar-dict: " + problem)
+
     def test_check_says_that_an_interrupted_build_left_an_incomplete_dictionary_that_building_again_repairs(self):
         dict_path = self.path("dict")
         os.remove(os.path.join(dict_path, "slovar.nnn"))

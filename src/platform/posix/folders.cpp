@@ -46,6 +46,30 @@ class Descriptor {
   int fd_;
 };
 
+// Why a file to read is none: what stands there instead, named by the type bits of its mode.
+class NotAFileCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "not a file"; }
+  std::string message(int type) const override {
+    switch (static_cast<mode_t>(type)) {
+      case S_IFIFO:
+        return Translated("a FIFO, not a file");
+      case S_IFCHR:
+        return Translated("a character device, not a file");
+      case S_IFBLK:
+        return Translated("a block device, not a file");
+      case S_IFSOCK:
+        return Translated("a socket, not a file");
+      case S_IFDIR:
+        return Translated("a folder, not a file");
+      default:
+        return Translated("not a file");
+    }
+  }
+};
+
+const NotAFileCategory kNotAFile;
+
 EntryKind KindOfMode(mode_t mode) {
   if (S_ISREG(mode)) return EntryKind::kFile;
   if (S_ISDIR(mode)) return EntryKind::kFolder;
@@ -185,6 +209,13 @@ class PosixFolder final : public Folder {
     const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) ThrowFileError(path);
     auto stream = std::make_unique<DescriptorStream>(fd, path);
+    // A FIFO would wait for a writer, a device give bytes for ever: what a folder's file stands for is
+    // only ever a file.
+    struct stat status {};
+    if (fstat(fd, &status) != 0) ThrowFileError(path);
+    if (!S_ISREG(status.st_mode)) {
+      throw std::system_error(static_cast<int>(status.st_mode & S_IFMT), kNotAFile, path.string());
+    }
     const int flags = fcntl(fd, F_GETFL);
     if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) ThrowFileError(path);
     return stream;

@@ -1,10 +1,12 @@
 #include "src/platform/posix/folders.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +121,23 @@ TEST(PosixFoldersTest, ReadsAFileThroughALinkAndNamesOneThatCannotBeRead) {
             (folder / "missing").string() + ": No such file or directory");
   EXPECT_EQ(WhatIsThrownBy([&] { disk.Read(folder / "words.txt" / "below"); }),
             (folder / "words.txt" / "below").string() + ": Not a directory");
+}
+
+// What is no file is refused at once: a FIFO with a writer would wait, a device give bytes for ever.
+TEST(PosixFoldersTest, ReadsNothingThatIsNoFileAndSaysWhatItIs) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const int writer = open((folder / "fifo").c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  fs::create_symlink("/dev/zero", folder / "device");
+  fs::create_directory(folder / "folder");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("fifo"); }), (folder / "fifo").string() + ": a FIFO, not a file");
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("device"); }),
+            (folder / "device").string() + ": a character device, not a file");
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("folder"); }), (folder / "folder").string() + ": a folder, not a file");
+  close(writer);
 }
 
 TEST(PosixFoldersTest, WritesANewFileWholeAndNeverOverAnotherNorThroughALink) {
