@@ -331,6 +331,20 @@ class BuildTest(ToolTest):
         self.assertEqual(contents(self.path("large")), contents(self.path("small")))
         self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
 
+    def test_memory_follows_the_different_words_not_their_repeats(self):
+        once = self.write("once.txt", "переворот\nкошка\n".encode())
+        # Three million lines of two words, 57 MB.
+        repeated = self.write("repeated.txt", "переворот\nкошка\n".encode() * 1500000)
+        for source in (["build", "-o", self.path("dict")], ["words", "-f"]):
+            with self.subTest(source=source[0]):
+                operands = [] if source[0] == "build" else ["переворот"]
+                small, small_peak = run_measured(*source, once, *operands)
+                large, large_peak = run_measured(*source, repeated, *operands)
+                self.assertExit(small, 0)
+                self.assertExit(large, 0)
+                self.assertEqual(large.stdout.replace(b"dropped 2999998", b"dropped 0"), small.stdout)
+                self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the repeats")
+
     @unittest.skipIf(harness.sanitized(TOOL), "a sanitizer reserves more address space than any limit leaves")
     def test_running_out_of_memory_names_the_line_and_writes_nothing(self):
         # A million different words of 17 letters; they take more memory than the limit leaves.
