@@ -26,6 +26,14 @@ class InputStream {
   virtual std::size_t Read(std::span<char> into) = 0;
 };
 
+// A file read as it grows, as `tail -F` follows one.
+class FollowedFile : public InputStream {
+ public:
+  // Whether the file read was cut below what was read of it, or another file put in its place under its
+  // name; reading then starts again from the top of the file there now.
+  virtual bool StartAgainIfChanged() = 0;
+};
+
 // A file made anew, never through a link and never over another entry.
 class NewFile {
  public:
@@ -96,6 +104,8 @@ class Disk {
   virtual EntryKind KindOf(const std::filesystem::path& path) = 0;
   // A file named by a person, such as a word list: a FIFO too, waited for as a person expects.
   virtual std::unique_ptr<InputStream> Read(const std::filesystem::path& path) = 0;
+  // The file at `path`, opened as Read opens it, to be followed.
+  virtual std::unique_ptr<FollowedFile> Follow(const std::filesystem::path& path) = 0;
   // Standard input, named `name` in messages.
   virtual std::unique_ptr<InputStream> StandardInput(const std::string& name) = 0;
   // ${XDG_DATA_HOME:-~/.local/share}/slovar, where the player's files are kept; empty when there is

@@ -6,6 +6,7 @@ import itertools
 import os
 import re
 import resource
+import select
 import shutil
 import signal
 import stat
@@ -596,6 +597,50 @@ class CheckAndDumpTest(ToolTest):
         self.assertEqual(
             result.stderr.decode(), f"slovar-dict: {self.path('nothing here')}/slovar.nnn: No such file or directory\n"
         )
+
+
+class PrintoutTest(ToolTest):
+    def read_until(self, stream, expected):
+        """What `stream` gives until it ends in `expected`."""
+        shown = b""
+        while not shown.endswith(expected):
+            ready, _, _ = select.select([stream], [], [], 30)
+            self.assertTrue(ready, f"waited in vain for {expected!r} after {shown!r}")
+            block = os.read(stream.fileno(), 4096)
+            self.assertTrue(block, f"the output ended after {shown!r}")
+            shown += block
+        return shown
+
+    def test_follow_shows_the_next_listing_from_its_top_once_the_file_is_emptied(self):
+        printer = self.write("LPT1", "кот слон кошка\r\nёж\r\n".encode("cp866"))
+        follow = subprocess.Popen([TOOL, "printout", "--follow", printer], stdout=subprocess.PIPE,
+                                  env={**os.environ, "LC_ALL": "C.UTF-8"})
+        self.addCleanup(follow.stdout.close)
+        self.addCleanup(follow.wait)
+        self.addCleanup(follow.kill)
+        self.assertEqual(self.read_until(follow.stdout, "ёж\n".encode()), "кот слон кошка\nёж\n".encode())
+        # As --clear-printout empties it, then the next listing, shorter than the last.
+        with open(printer, "wb"):
+            pass
+        with open(printer, "ab") as file:
+            file.write("жаба\r\n".encode("cp866"))
+        self.assertEqual(self.read_until(follow.stdout, "жаба\n".encode()), "жаба\n".encode())
+        follow.send_signal(signal.SIGINT)
+        self.assertEqual(follow.wait(timeout=30), -signal.SIGINT)
+
+    def test_a_file_without_a_line_end_is_shown_in_memory_that_stays_small(self):
+        small = self.write("small", b"\xAA" * 1000)
+        # 128 MiB of zero bytes without a line feed, in a sparse file.
+        zeros = self.path("zeros")
+        with open(zeros, "wb") as file:
+            file.truncate(128 << 20)
+        small_result, small_peak = run_measured("printout", small)
+        large_result, large_peak = run_measured("printout", zeros)
+        self.assertExit(small_result, 0)
+        self.assertExit(large_result, 0)
+        self.assertEqual(small_result.stdout, "к".encode() * 1000)
+        self.assertEqual(len(large_result.stdout), 128 << 20)
+        self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
 
 
 class ClosedOutputTest(ToolTest):

@@ -46,6 +46,35 @@ class StringStream final : public InputStream {
   std::size_t at_ = 0;
 };
 
+// A file of a path of `disk`, looked at again by that path when it has nothing more.
+class MemoryFollowedFile final : public FollowedFile {
+ public:
+  MemoryFollowedFile(const MemoryDisk& disk, fs::path path, std::shared_ptr<Node> file)
+      : disk_(disk), path_(std::move(path)), file_(std::move(file)) {}
+
+  std::size_t Read(std::span<char> into) override {
+    const std::size_t got = std::min(into.size(), file_->bytes.size() - std::min(at_, file_->bytes.size()));
+    std::copy_n(file_->bytes.begin() + static_cast<std::ptrdiff_t>(at_), got, into.begin());
+    at_ += got;
+    return got;
+  }
+
+  bool StartAgainIfChanged() override {
+    const std::shared_ptr<Node> named = disk_.Find(path_);
+    const bool replaced = named && named != file_ && named->kind == EntryKind::kFile;
+    if (!replaced && file_->bytes.size() >= at_) return false;
+    if (replaced) file_ = named;
+    at_ = 0;
+    return true;
+  }
+
+ private:
+  const MemoryDisk& disk_;
+  fs::path path_;
+  std::shared_ptr<Node> file_;
+  std::size_t at_ = 0;
+};
+
 class MemoryNewFile final : public NewFile {
  public:
   MemoryNewFile(std::shared_ptr<Node> file, fs::path path, const bool& writes_fail)
@@ -260,6 +289,13 @@ std::unique_ptr<InputStream> MemoryDisk::Read(const fs::path& path) {
   if (!node) Fail(ENOENT, path);
   if (node->kind == EntryKind::kFolder) Fail(EISDIR, path);
   return std::make_unique<StringStream>(node->bytes);
+}
+
+std::unique_ptr<FollowedFile> MemoryDisk::Follow(const fs::path& path) {
+  const std::shared_ptr<Node> node = Find(path);
+  if (!node) Fail(ENOENT, path);
+  if (node->kind == EntryKind::kFolder) Fail(EISDIR, path);
+  return std::make_unique<MemoryFollowedFile>(*this, path, node);
 }
 
 std::unique_ptr<InputStream> MemoryDisk::StandardInput(const std::string&) {

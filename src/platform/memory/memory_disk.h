@@ -35,13 +35,14 @@ class MemoryDisk final : public Disk {
   void MakeFolders(const std::filesystem::path& path) override;
   EntryKind KindOf(const std::filesystem::path& path) override;
   std::unique_ptr<InputStream> Read(const std::filesystem::path& path) override;
+  std::unique_ptr<FollowedFile> Follow(const std::filesystem::path& path) override;
   std::unique_ptr<InputStream> StandardInput(const std::string& name) override;
   std::filesystem::path DataFolder() override { return data_folder_; }
 
- private:
   // The node at `path`, or null.
   std::shared_ptr<Node> Find(const std::filesystem::path& path) const;
 
+ private:
   std::shared_ptr<Node> root_;
   std::string standard_input_;
   std::filesystem::path data_folder_ = "/home/player/.local/share/slovar";

@@ -22,6 +22,8 @@ namespace slovar::posix {
 namespace {
 
 constexpr int kClosed = -1;
+// A file named by a person: a FIFO too, waited for as a person expects.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
 
 // Throws the failure the system reported last, naming `path`; errno is read before anything can change it.
 [[noreturn]] void ThrowFileError(const fs::path& path) {
@@ -41,6 +43,10 @@ class Descriptor {
 
   int get() const { return fd_; }
   int release() { return std::exchange(fd_, kClosed); }
+  void Reset(int fd) {
+    if (fd_ != kClosed) close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;
@@ -99,6 +105,56 @@ class DescriptorStream final : public InputStream {
  private:
   Descriptor fd_;
   fs::path path_;
+};
+
+// A file of a path, looked at again by that path when it has nothing more.
+class FollowedPathFile final : public FollowedFile {
+ public:
+  explicit FollowedPathFile(fs::path path) : path_(std::move(path)), fd_(OpenRead(path_)) {}
+
+  std::size_t Read(std::span<char> into) override {
+    for (;;) {
+      const ssize_t got = read(fd_.get(), into.data(), into.size());
+      if (got >= 0) {
+        at_ += static_cast<std::uintmax_t>(got);
+        return static_cast<std::size_t>(got);
+      }
+      if (errno != EINTR) ThrowFileError(path_);
+    }
+  }
+
+  bool StartAgainIfChanged() override {
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd_.get(), &held) != 0) ThrowFileError(path_);
+    // A file removed and not yet made again is read on as it is.
+    const bool replaced =
+        stat(path_.c_str(), &named) == 0 && (named.st_dev != held.st_dev || named.st_ino != held.st_ino);
+    // Only a file has a size to be cut below; a FIFO's says nothing.
+    const bool cut = S_ISREG(held.st_mode) && static_cast<std::uintmax_t>(held.st_size) < at_;
+    if (replaced) {
+      const int now = open(path_.c_str(), kReadFlags);
+      if (now < 0) return false;  // gone again meanwhile
+      fd_.Reset(now);
+    } else if (!cut) {
+      return false;
+    } else if (lseek(fd_.get(), 0, SEEK_SET) != 0) {
+      ThrowFileError(path_);
+    }
+    at_ = 0;
+    return true;
+  }
+
+ private:
+  static int OpenRead(const fs::path& path) {
+    const int fd = open(path.c_str(), kReadFlags);
+    if (fd < 0) ThrowFileError(path);
+    return fd;
+  }
+
+  fs::path path_;
+  Descriptor fd_;
+  std::uintmax_t at_ = 0;
 };
 
 // Standard input stays open for whoever reads it next.
@@ -422,9 +478,13 @@ EntryKind PosixDisk::KindOf(const fs::path& path) {
 }
 
 std::unique_ptr<InputStream> PosixDisk::Read(const fs::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const int fd = open(path.c_str(), kReadFlags);
   if (fd < 0) ThrowFileError(path);
   return std::make_unique<DescriptorStream>(fd, path);
+}
+
+std::unique_ptr<FollowedFile> PosixDisk::Follow(const fs::path& path) {
+  return std::make_unique<FollowedPathFile>(path);
 }
 
 std::unique_ptr<InputStream> PosixDisk::StandardInput(const std::string& name) {
