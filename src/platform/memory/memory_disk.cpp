@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,6 +15,7 @@ struct MemoryDisk::Node {
   std::string bytes;                                     // of a file
   std::map<std::string, std::shared_ptr<Node>> entries;  // of a folder
   bool locked = false;
+  std::size_t bad = SIZE_MAX;  // the byte of a file whose reads fail
 };
 
 namespace {
@@ -32,10 +34,12 @@ std::shared_ptr<Node> NewNode(EntryKind kind) {
 
 class StringStream final : public InputStream {
  public:
-  explicit StringStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit StringStream(std::string bytes, fs::path path = {}, std::size_t bad = SIZE_MAX)
+      : bytes_(std::move(bytes)), path_(std::move(path)), bad_(bad) {}
 
   std::size_t Read(std::span<char> into) override {
     const std::size_t got = std::min(into.size(), bytes_.size() - at_);
+    if (got != 0 && at_ + got > bad_) Fail(EIO, path_);
     std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), got, into.begin());
     at_ += got;
     return got;
@@ -43,6 +47,8 @@ class StringStream final : public InputStream {
 
  private:
   std::string bytes_;
+  fs::path path_;
+  std::size_t bad_;
   std::size_t at_ = 0;
 };
 
@@ -125,7 +131,7 @@ class MemoryFolder final : public Folder {
   std::unique_ptr<InputStream> Read(const std::string& name) override {
     const std::shared_ptr<Node> entry = Existing(name);
     if (entry->kind == EntryKind::kFolder) Fail(EISDIR, PathOf(name));
-    return std::make_unique<StringStream>(entry->bytes);
+    return std::make_unique<StringStream>(entry->bytes, PathOf(name), entry->bad);
   }
 
   std::unique_ptr<NewFile> Create(const std::string& name) override {
@@ -243,6 +249,8 @@ void MemoryDisk::PutFile(const fs::path& path, std::string bytes) {
   file->bytes = std::move(bytes);
   Find(path.parent_path())->entries[path.filename().string()] = file;
 }
+
+void MemoryDisk::FailReadsReaching(const fs::path& path, std::size_t bad) { Find(path)->bad = bad; }
 
 std::optional<std::string> MemoryDisk::FileAt(const fs::path& path) const {
   const std::shared_ptr<Node> node = Find(path);

@@ -25,6 +25,9 @@ class MemoryDisk final : public Disk {
   std::optional<std::string> FileAt(const std::filesystem::path& path) const;
   // The names in the folder at `path`, sorted; empty when there is none.
   std::vector<std::string> NamesIn(const std::filesystem::path& path) const;
+  // Every read of the file at `path` that reaches byte `bad` fails whole with EIO, as on a bad sector that
+  // the disk reads in large pieces.
+  void FailReadsReaching(const std::filesystem::path& path, std::size_t bad);
   // Writes to files fail from now on, as on a full disk.
   void FailWrites() { writes_fail_ = true; }
 
