@@ -95,7 +95,8 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  // The folder at `path`, through links, as a person means a path they name.
+  // The folder at `path`, through links, as a person means a path they name; but not through another
+  // user's link in a folder that everyone may write, such as /tmp.
   virtual std::unique_ptr<Folder> OpenFolder(const std::filesystem::path& path) = 0;
   // `path` and the folders above it that are missing, as `mkdir -p` makes them. Throws
   // std::runtime_error "cannot create the folder PATH: " and what stands in the way.

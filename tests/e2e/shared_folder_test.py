@@ -59,10 +59,11 @@ class SharedFolderTest(unittest.TestCase):
         self.outside_before = contents(self.outside)
         self.assertEqual(sorted(self.outside_before), sorted(DICTIONARY_FILES))
 
-    def build(self, folder, words):
+    def build(self, folder, words, status=0):
         result = subprocess.run([TOOL, "build", "--quiet", "-o", folder], input=words.encode(), capture_output=True,
                                 timeout=60)
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result
 
     def as_nobody(self, *argv, **kwargs):
         return subprocess.Popen(argv, user=NOBODY, group=NOBODY, extra_groups=[], **kwargs)
@@ -92,6 +93,22 @@ class SharedFolderTest(unittest.TestCase):
         self.assertEqual(contents(theirs), {name: b"theirs" for name in DICTIONARY_FILES})
         self.assertEqual(sorted(os.listdir(self.shared)), sorted(DICTIONARY_FILES + [os.path.basename(staging),
                                                                                     os.path.basename(link)]))
+
+    def test_another_users_link_where_the_dictionary_is_to_be_leads_no_build_there(self):
+        planted = os.path.join(self.shared, "dict")
+        setup = self.as_nobody(PYTHON, "-c", "import os, sys; os.symlink(sys.argv[2], sys.argv[1])", planted,
+                               self.outside)
+        self.assertEqual(setup.wait(timeout=30), 0)
+        refused = self.build(planted, "ёжик\n", status=1)
+        self.assertEqual(refused.stderr.decode(), f"slovar-dict: {planted}: a link of another user in a folder that "
+                                                  "everyone may write, which is not followed: Permission denied\n")
+        self.assertEqual(contents(self.outside), self.outside_before)
+        self.assertEqual(os.listdir(self.shared), ["dict"])
+        # Root's own link is root's choice, and followed.
+        os.remove(planted)
+        os.symlink(self.outside, planted)
+        self.build(planted, "ёжик\n")
+        self.assertEqual(subprocess.run([TOOL, "dump", self.outside], capture_output=True).stdout, "ёжик\n".encode())
 
 
 if __name__ == "__main__":

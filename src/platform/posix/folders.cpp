@@ -455,8 +455,38 @@ fs::path DataHome() {
 
 }  // namespace
 
+// A link in a folder that everyone may write and only owners may rename in, as /tmp, is followed only
+// when it is the user's own or the folder owner's, as the kernel's protected_symlinks has it: anyone
+// else's could lead anywhere. Looked at through the descriptors opened, so that no name swapped between
+// the look and the open escapes it: such a link can be swapped only by those trusted.
 std::unique_ptr<Folder> PosixDisk::OpenFolder(const fs::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  const fs::path name = path.filename();
+  if (name.empty() || name == "." || name == "..") {
+    const int fd = open(path.c_str(), kFolderFlags);
+    if (fd < 0) ThrowFileError(path);
+    return std::make_unique<PosixFolder>(fd, path);
+  }
+  const Descriptor parent(open(path.has_parent_path() ? path.parent_path().c_str() : ".", kFolderFlags));
+  if (parent.get() == kClosed) ThrowFileError(path);
+  int fd = openat(parent.get(), name.c_str(), kFolderFlags | O_NOFOLLOW);
+  if (fd < 0 && errno == ENOTDIR) {
+    struct stat link {};
+    struct stat folder {};
+    if (fstatat(parent.get(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+      errno = ENOTDIR;
+      ThrowFileError(path);
+    }
+    if (fstat(parent.get(), &folder) != 0) ThrowFileError(path);
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid) {
+      throw std::system_error(EACCES, std::generic_category(),
+                              Filled(Translated("%s: a link of another user in a folder that everyone may write, "
+                                                "which is not followed"),
+                                     {path.string()}));
+    }
+    fd = openat(parent.get(), name.c_str(), kFolderFlags);
+  }
   if (fd < 0) ThrowFileError(path);
   return std::make_unique<PosixFolder>(fd, path);
 }

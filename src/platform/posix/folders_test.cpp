@@ -225,6 +225,35 @@ TEST(PosixFoldersTest, EntersNoFolderOfAnotherUser) {
   EXPECT_EQ(opened->Enter("ours")->PathOf("x"), folder / "ours" / "x");
 }
 
+// In a folder that everyone may write and only owners rename in, another user's link is not followed; the
+// user's own is, and another's elsewhere too, as the kernel's protected_symlinks has it.
+TEST(PosixFoldersTest, FollowsNoLinkOfAnotherUserInASharedFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_directory(folder / "outside");
+  for (const char* shared : {"shared", "private"}) {
+    fs::create_directory(folder / shared);
+    fs::create_directory_symlink(folder / "outside", folder / shared / "theirs");
+    ASSERT_EQ(lchown((folder / shared / "theirs").c_str(), kAnotherUser, kAnotherUser), 0);
+    fs::create_directory_symlink(folder / "outside", folder / shared / "ours");
+  }
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 01777), 0);
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder / "shared" / "theirs"); }),
+            (folder / "shared" / "theirs").string() +
+                ": a link of another user in a folder that everyone may write, which is not followed: Permission "
+                "denied");
+  for (const fs::path followed : {folder / "shared" / "ours", folder / "private" / "theirs"}) {
+    disk.OpenFolder(followed)->Create("made")->Finish();
+    EXPECT_TRUE(fs::exists(folder / "outside" / "made")) << followed;
+    fs::remove(folder / "outside" / "made");
+  }
+  // What is no folder stays named so.
+  WriteFileBytes(folder / "shared" / "file", "");
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder / "shared" / "file"); }),
+            (folder / "shared" / "file").string() + ": Not a directory");
+}
+
 TEST(PosixFoldersTest, TakesAFreeLockAtOnceAndRemovesItsFileAfterwards) {
   ScratchFolder folder;
   PosixDisk disk;
