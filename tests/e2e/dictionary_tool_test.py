@@ -628,6 +628,7 @@ class PrintoutTest(ToolTest):
         follow.send_signal(signal.SIGINT)
         self.assertEqual(follow.wait(timeout=30), -signal.SIGINT)
 
+    @unittest.skipIf(harness.sanitized(TOOL), "a sanitizer holds freed memory back for a while")
     def test_a_file_without_a_line_end_is_shown_in_memory_that_stays_small(self):
         small = self.write("small", b"\xAA" * 1000)
         # 128 MiB of zero bytes without a line feed, in a sparse file.

@@ -467,7 +467,7 @@ std::unique_ptr<Folder> PosixDisk::OpenFolder(const fs::path& path) {
     if (fd < 0) ThrowFileError(path);
     return std::make_unique<PosixFolder>(fd, path);
   }
-  const Descriptor parent(open(path.has_parent_path() ? path.parent_path().c_str() : ".", kFolderFlags));
+  Descriptor parent(open(path.has_parent_path() ? path.parent_path().c_str() : ".", kFolderFlags));
   if (parent.get() == kClosed) ThrowFileError(path);
   int fd = openat(parent.get(), name.c_str(), kFolderFlags | O_NOFOLLOW);
   if (fd < 0 && errno == ENOTDIR) {
@@ -488,7 +488,10 @@ std::unique_ptr<Folder> PosixDisk::OpenFolder(const fs::path& path) {
     fd = openat(parent.get(), name.c_str(), kFolderFlags);
   }
   if (fd < 0) ThrowFileError(path);
-  return std::make_unique<PosixFolder>(fd, path);
+  auto folder = std::make_unique<PosixFolder>(fd, path);
+  // Every step checked, closing too: the caller stops on any failure of the system.
+  if (close(parent.release()) != 0) ThrowFileError(path);
+  return folder;
 }
 
 void PosixDisk::MakeFolders(const fs::path& path) {
