@@ -23,11 +23,7 @@ ChallengeCommandLine ParseChallengeCommandLine(const std::vector<std::string_vie
         date = args[++at];
       }
       line.date = ParsedDate(date);
-      if (date.empty()) {
-        line.error = texts.no_date;
-      } else if (!line.date) {
-        line.error = Filled(texts.bad_date, {date});
-      }
+      if (!line.date) line.error = Filled(texts.bad_date, {date});
     } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
       line.error = Filled(texts.unknown_option, {arg});
     } else if (line.word) {

@@ -52,7 +52,6 @@ Texts LocaleTexts() {
                          "Exit status: 0 the game ended, 1 failed, 2 wrong command line.\n"),
       .try_help = Translated("Try: slovar-challenge --help"),
       .unknown_option = Translated("unknown option %s"),
-      .no_date = Translated("--date needs a date, YYYY-MM-DD"),
       .bad_date = Translated("the date %s is not YYYY-MM-DD"),
       .second_word = Translated("a second word %s: there is one base word"),
       .date_with_word = Translated("--date chooses the word of the day and does not go with the word %s"),

@@ -32,7 +32,6 @@ struct Texts {
   const char* help;                // the ranks and their thresholds
   const char* try_help;            // after a wrong command line
   const char* unknown_option;      // the option
-  const char* no_date;             // --date without its value
   const char* bad_date;            // the date as given
   const char* second_word;         // the word after the first
   const char* date_with_word;      // the word
