@@ -69,7 +69,7 @@ class NotAFileCategory final : public std::error_category {
       case S_IFDIR:
         return Translated("a folder, not a file");
       default:
-        return Translated("not a file");
+        return Translated("something other than a file");
     }
   }
 };
