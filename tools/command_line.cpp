@@ -194,6 +194,15 @@ std::size_t ParseWordCount(std::string_view value) {
   return words;
 }
 
+// No limit at all is no --limit, not --limit 0.
+std::size_t ParseLimit(std::string_view value) {
+  const std::size_t limit = ParseNumber(value, "--limit");
+  if (limit == 0) {
+    throw UsageError(Filled(Translated("option '--limit' takes 1 or more, not %s"), {Quoted(value)}));
+  }
+  return limit;
+}
+
 AnagramQuery ParseAnagrams(Args args, WordSource& source) {
   AnagramQuery query;
   const auto option = [&](std::size_t& at) {
@@ -204,7 +213,7 @@ AnagramQuery ParseAnagrams(Args args, WordSource& source) {
     } else if (const auto word = OptionValue(args, at, "", "--contains")) {
       query.search.contains = *word;
     } else if (const auto limit = OptionValue(args, at, "", "--limit")) {
-      query.search.limit = ParseNumber(*limit, "--limit");
+      query.search.limit = ParseLimit(*limit);
     } else {
       return Flag(args[at], "--count", query.count) || Flag(args[at], "--fold", query.fold);
     }

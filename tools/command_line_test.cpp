@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,8 +172,8 @@ TEST(CommandLineTest, ReadsCheckAndDumpWithTheirFolder) {
 }
 
 TEST(CommandLineTest, ReadsTheQueriesWithTheirOptions) {
-  const CommandLine words = Parsed({"words", "-d", "dict", "--min-length", "6", "--max-length=8", "--count",
-                                    "--exact", "--fold", "кот", "--", "-x"});
+  const CommandLine words = Parsed({"words", "-d", "dict", "--min-length", "6", "--max-length=8", "--count", "--exact",
+                                    "--fold", "кот", "--", "-x"});
   EXPECT_EQ(words.command, Command::kWords);
   EXPECT_EQ(words.source.dir, "dict");
   EXPECT_EQ(words.words.listing.lengths.min, 6u);
@@ -195,8 +196,8 @@ TEST(CommandLineTest, ReadsTheQueriesWithTheirOptions) {
   EXPECT_TRUE(match.match.listing.fold);
   EXPECT_EQ(match.match.patterns, (std::vector<std::string>{"к?т*"}));
 
-  const CommandLine anagrams = Parsed({"anagrams", "--words", "2", "--min-length=3", "--contains", "кот", "--limit",
-                                       "10", "--count", "ток", "кот"});
+  const CommandLine anagrams = Parsed(
+      {"anagrams", "--words", "2", "--min-length=3", "--contains", "кот", "--limit", "10", "--count", "ток", "кот"});
   EXPECT_EQ(anagrams.command, Command::kAnagrams);
   EXPECT_EQ(anagrams.anagrams.search.max_words, 2u);
   EXPECT_EQ(anagrams.anagrams.min_length, 3u);
@@ -207,6 +208,12 @@ TEST(CommandLineTest, ReadsTheQueriesWithTheirOptions) {
   const CommandLine phrase = Parsed({"anagrams", "кот"});
   EXPECT_EQ(phrase.anagrams.search.max_words, 3u);
   EXPECT_EQ(phrase.anagrams.min_length, 4u);
+  EXPECT_EQ(phrase.anagrams.search.limit, 0u);
+  // The bounds given are taken: the most words, the largest limit.
+  const CommandLine bounds = Parsed({"anagrams", "--words", "8", "--limit", "18446744073709551615", "кот"});
+  EXPECT_EQ(bounds.anagrams.search.max_words, 8u);
+  EXPECT_EQ(bounds.anagrams.search.limit, SIZE_MAX);
+  EXPECT_EQ(Parsed({"anagrams", "--words=1", "кот"}).anagrams.search.max_words, 1u);
 
   const CommandLine letters = Parsed({"letters", "--dictionary=dict", "--tsv"});
   EXPECT_EQ(letters.command, Command::kLetters);
@@ -256,6 +263,10 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
       {{"anagrams", "--words", "0", "a"}, "option '--words' takes 1 to 8, not '0'"},
       {{"anagrams", "--words", "9", "a"}, "option '--words' takes 1 to 8, not '9'"},
       {{"anagrams", "--limit", "many", "a"}, "option '--limit' needs a whole number, not 'many'"},
+      {{"anagrams", "--limit", "0", "a"}, "option '--limit' takes 1 or more, not '0'"},
+      {{"anagrams", "--limit=00", "a"}, "option '--limit' takes 1 or more, not '00'"},
+      {{"anagrams", "--limit", "18446744073709551616", "a"},
+       "option '--limit' needs a whole number, not '18446744073709551616'"},
       {{"letters", "x"}, "unexpected argument 'x'"},
       {{"letters", "--count"}, "unknown option '--count'"},
   };

@@ -70,17 +70,17 @@ std::optional<Rank> DayStatistics::best_rank() const {
 }
 
 DayStatisticsFile::DayStatisticsFile(PlayerFiles& files, std::string_view dictionary)
-    : files_(files), name_(HashedName(dictionary) + ".days") {}
+    : files_(files), name_(HashedName(dictionary).append(".days")) {}
 
 DayStatistics DayStatisticsFile::Load(Clock& clock, std::filesystem::path& set_aside_as) {
   set_aside_as.clear();
   const PlayerFileText read = files_.Read(name_);
-  if (!read.text && read.refused.empty()) return {};
+  if (!read.text && read.refused.empty()) return DayStatistics();
   if (read.text) {
     if (std::optional<DayStatistics::Days> days = Parsed(*read.text)) return DayStatistics(std::move(*days));
   }
   set_aside_as = files_.SetAside(name_, clock);
-  return {};
+  return DayStatistics();
 }
 
 DayStatistics DayStatisticsFile::Played(std::string_view date, Rank rank) {

@@ -52,7 +52,8 @@ struct Kept {
 std::optional<Kept> Parsed(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
   if (lines.size() < 2 || (lines[0] != kHeading && lines[0] != kFirstHeading)) return std::nullopt;
-  Kept kept{Charset::Utf8().DecodeText(lines[1])};
+  Kept kept;
+  kept.base = Charset::Utf8().DecodeText(lines[1]);
   for (std::size_t at = 2; at < lines.size(); ++at) {
     const std::string_view line = lines[at];
     if (line == kGivenUpMark) {
@@ -83,7 +84,8 @@ std::string Text(const Kept& kept) {
 }
 
 Kept KeptOf(const ChallengeGame& game) {
-  Kept kept{game.base()};
+  Kept kept;
+  kept.base = game.base();
   for (const std::size_t word : game.found_order()) kept.found.push_back(game.words()[word]);
   for (std::size_t word = 0; word < game.words().size(); ++word) {
     if (game.opened(word) > 0) kept.hints[game.words()[word]] = game.opened(word);

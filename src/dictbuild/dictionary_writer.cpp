@@ -30,16 +30,16 @@ void Tidying(Step&& step) {
 }
 
 // The staging folders of builds that died: with the lock held, no other build is running. Only the
-// names a build writes are removed, and a folder that holds anything else, or that is a link, stays as
-// it is: it is no danger to the dictionary, whatever it holds.
+// names a build writes are removed, and a folder that holds anything else stays as it is: it is no danger
+// to the dictionary, whatever it holds. What cannot be entered, a link, a file or another user's folder,
+// is left alone: in a shared folder its name can be anyone's.
 void RemoveDeadStagings(Folder& dir) {
   for (const std::string& staging : StagingFoldersIn(dir)) {
-    if (dir.KindOf(staging) != EntryKind::kFolder) continue;
-    Tidying([&] {
-      const std::unique_ptr<Folder> folder = dir.Enter(staging);
-      for (const FileName& name : DictionaryFileNames()) Tidying([&] { folder->Remove(name.data()); });
-      Tidying([&] { folder->Remove(kDayListFileName); });
-    });
+    std::unique_ptr<Folder> folder;
+    Tidying([&] { folder = dir.Enter(staging); });
+    if (!folder) continue;
+    for (const FileName& name : DictionaryFileNames()) Tidying([&] { folder->Remove(name.data()); });
+    Tidying([&] { folder->Remove(kDayListFileName); });
     Tidying([&] { dir.RemoveFolder(staging); });
   }
 }

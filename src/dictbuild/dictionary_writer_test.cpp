@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -115,6 +116,22 @@ TEST(DictionaryWriterTest, RemovesTheStagingOfADeadBuildWithoutFollowingLinks) {
   EXPECT_EQ(FileNames(dict / ".slovar-build-dead03"), std::set<std::string>{"notes"});
   EXPECT_FALSE(fs::is_symlink(dict / "slovar.6"));
   EXPECT_EQ(FileBytes(dict / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
+}
+
+// In a shared folder a folder named as a staging can be another user's: it is theirs, and stays whole.
+TEST(DictionaryWriterTest, LeavesAnotherUsersFolderNamedAsAStagingAsItIs) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  ScratchFolder folder;
+  const fs::path theirs = folder / ".slovar-build-theirs";
+  fs::create_directory(theirs);
+  WriteFileBytes(theirs / "slovar.4", "theirs");
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(theirs.c_str(), kNobody, kNobody), 0);
+
+  WriteDictionary(SmallDictionary(), disk, folder.path());
+
+  EXPECT_EQ(FolderContents(theirs), (std::map<std::string, std::string>{{"slovar.4", "theirs"}}));
+  EXPECT_EQ(FileBytes(folder / "slovar.5"), "\x05\xAA\xAE\xE8\xAA\xA0" + Zeros(34));
 }
 
 // While another build holds the folder, a build waits, told so, and touches nothing; then it writes.

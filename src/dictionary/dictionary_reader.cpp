@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/platform/translation.h"
@@ -48,7 +49,21 @@ std::string RecordPlace(const fs::path& file, std::size_t record_number) {
 }
 
 RecordFileReader::RecordFileReader(Folder& folder, const std::string& name)
-    : stream_(folder.Read(name)), block_(kRecordsABlock * kRecordSize) {}
+    : path_(folder.PathOf(name)), stream_(folder.Read(name)), block_(kRecordsABlock * kRecordSize) {}
+
+std::size_t RecordFileReader::ReadSome() {
+  for (;;) {
+    const std::size_t wanted = record_by_record_ ? kRecordSize - end_ : block_.size() - end_;
+    try {
+      return stream_->Read(std::span(block_.data() + end_, wanted));
+    } catch (const std::system_error& error) {
+      // A failed read moves nothing on: the records before a bad sector of the block are read again
+      // one by one, so that each of them is delivered and the failure names the record it is in.
+      if (record_by_record_) throw std::system_error(error.code(), RecordPlace(path_, records_ + 1));
+      record_by_record_ = true;
+    }
+  }
+}
 
 std::optional<ConstRecordBytes> RecordFileReader::Next() {
   if (end_ - next_ < kRecordSize) {
@@ -58,7 +73,7 @@ std::optional<ConstRecordBytes> RecordFileReader::Next() {
     next_ = 0;
     end_ = rest;
     while (end_ < kRecordSize) {
-      const std::size_t got = stream_->Read(std::span(block_.data() + end_, block_.size() - end_));
+      const std::size_t got = ReadSome();
       if (got == 0) break;
       end_ += got;
       bytes_read_ += got;
@@ -67,6 +82,7 @@ std::optional<ConstRecordBytes> RecordFileReader::Next() {
   }
   const ConstRecordBytes record(block_.data() + next_, kRecordSize);
   next_ += kRecordSize;
+  ++records_;
   return record;
 }
 

@@ -30,15 +30,22 @@ class RecordFileReader {
   RecordFileReader(Folder& folder, const std::string& name);
 
   // The next whole record, valid until the next call; none after the last. A partial record at the end
-  // is never delivered. Throws std::system_error naming the file when a read fails.
+  // is never delivered. Throws std::system_error "FILE: record K: reason" when record K cannot be read;
+  // every record before it is delivered.
   std::optional<ConstRecordBytes> Next();
 
   // The file's size, once Next has delivered none: what was read of it, not what the file claims.
   std::uintmax_t bytes_read() const { return bytes_read_; }
 
  private:
+  // Reads into the block from end_ on; once a read of a block has failed, a record at a time.
+  std::size_t ReadSome();
+
+  std::filesystem::path path_;
   std::unique_ptr<InputStream> stream_;
   std::vector<char> block_;
+  bool record_by_record_ = false;
+  std::size_t records_ = 0;  // delivered
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   std::uintmax_t bytes_read_ = 0;

@@ -89,6 +89,21 @@ TEST(DictionaryReaderTest, NeverDeliversAPartialLastRecord) {
   EXPECT_EQ(reader.bytes_read(), 4 * kRecordSize - 1);
 }
 
+// A read of a block that reaches a bad sector fails whole: the records before it are read again one by
+// one, every one of them is delivered, and the failure names the record the sector is in.
+TEST(DictionaryReaderTest, DeliversEveryRecordBeforeABadSectorAndNamesItsRecord) {
+  for (const std::size_t bad_record : {1, 2, 4096, 4097, 4500, 9999}) {
+    MemoryDisk disk;
+    disk.PutFile("/dict/slovar.9", NumberedRecords(10000));
+    disk.FailReadsReaching("/dict/slovar.9", (bad_record - 1) * kRecordSize + 17);
+    RecordFileReader reader(*disk.OpenFolder("/dict"), "slovar.9");
+    // The records come in order, each checked by its number, up to the throw.
+    const std::string thrown = WhatIsThrownBy([&] { ReadAndCheckNumbered(reader); });
+    EXPECT_EQ(thrown, "/dict/slovar.9: record " + std::to_string(bad_record) + ": Input/output error");
+    EXPECT_EQ(reader.bytes_read(), (bad_record - 1) * kRecordSize) << bad_record;
+  }
+}
+
 TEST(DictionaryReaderTest, NamesTheRecordFileThatCannotBeRead) {
   MemoryDisk disk;
   disk.MakeFolders("/dict/slovar.10");

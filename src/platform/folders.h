@@ -26,6 +26,14 @@ class InputStream {
   virtual std::size_t Read(std::span<char> into) = 0;
 };
 
+// A file read as it grows, as `tail -F` follows one.
+class FollowedFile : public InputStream {
+ public:
+  // Whether the file read was cut below what was read of it, or another file put in its place under its
+  // name; reading then starts again from the top of the file there now.
+  virtual bool StartAgainIfChanged() = 0;
+};
+
 // A file made anew, never through a link and never over another entry.
 class NewFile {
  public:
@@ -55,13 +63,15 @@ class Folder {
   virtual EntryKind KindOf(const std::string& name) = 0;
   // Every entry's name, in no order.
   virtual std::vector<std::string> Names() = 0;
-  // A file to read, through a link too; opening never waits, not even for a FIFO.
+  // A file to read, through a link too; what is no file, such as a FIFO or a device, is refused at once,
+  // saying what it is.
   virtual std::unique_ptr<InputStream> Read(const std::string& name) = 0;
   // A regular file of this folder's own, as the program writes them: none when a link, a FIFO, a device
   // or a folder stands there, which is refused at once, never waited for.
   virtual std::unique_ptr<InputStream> ReadOwnFile(const std::string& name) = 0;
   virtual std::unique_ptr<NewFile> Create(const std::string& name) = 0;
-  // A folder in this one, never through a link.
+  // A folder in this one of the program's own user, never through a link; another user's is refused
+  // (EPERM).
   virtual std::unique_ptr<Folder> Enter(const std::string& name) = 0;
   // A new folder named `prefix` and six characters that no other entry has; its name.
   virtual std::string MakeUniqueFolder(const std::string& prefix) = 0;
@@ -90,7 +100,8 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  // The folder at `path`, through links, as a person means a path they name.
+  // The folder at `path`, through links, as a person means a path they name; but not through another
+  // user's link in a folder that everyone may write, such as /tmp.
   virtual std::unique_ptr<Folder> OpenFolder(const std::filesystem::path& path) = 0;
   // `path` and the folders above it that are missing, as `mkdir -p` makes them. Throws
   // std::runtime_error "cannot create the folder PATH: " and what stands in the way.
@@ -99,6 +110,8 @@ class Disk {
   virtual EntryKind KindOf(const std::filesystem::path& path) = 0;
   // A file named by a person, such as a word list: a FIFO too, waited for as a person expects.
   virtual std::unique_ptr<InputStream> Read(const std::filesystem::path& path) = 0;
+  // The file at `path`, opened as Read opens it, to be followed.
+  virtual std::unique_ptr<FollowedFile> Follow(const std::filesystem::path& path) = 0;
   // Standard input, named `name` in messages.
   virtual std::unique_ptr<InputStream> StandardInput(const std::string& name) = 0;
   // ${XDG_DATA_HOME:-~/.local/share}/slovar, where the player's files are kept; empty when there is

@@ -30,5 +30,29 @@ TEST(AnagramQueryTest, UsesEveryLetterOfThePhraseOnce) {
             "the phrase 'вето!' holds a character that is no Russian letter, blank or hyphen");
 }
 
+// The letters of a phrase are taken whole, blanks and all, and a phrase of too many refused, not cut.
+TEST(AnagramQueryTest, TakesAPhraseWholeAndRefusesOneOfTooManyLetters) {
+  QueriedDictionary listed(WordsOf({"рост", "сорт"}));
+  AnagramQuery query;
+  std::string spaced;
+  for (int k = 0; k < 40; ++k) spaced += "  рост";
+  query.phrase = {spaced};
+  query.count = true;
+  std::ostringstream out;
+  // 160 letters, 240 characters.
+  EXPECT_EQ(WhatIsThrownBy([&] { QueryAnagrams(query, listed.folder(), Charset::Utf8(), out); }),
+            "the phrase holds more than 127 letters");
+  query.phrase = {"рос", std::string(80, ' ') + "тсорт"};
+  EXPECT_TRUE(QueryAnagrams(query, listed.folder(), Charset::Utf8(), out));
+  EXPECT_EQ(out.str(), "3\n");
+  std::string most;
+  for (int k = 0; k < 127; ++k) most += "р";
+  query.phrase = {most};
+  EXPECT_FALSE(QueryAnagrams(query, listed.folder(), Charset::Utf8(), out));
+  query.phrase = {most + "р"};
+  EXPECT_EQ(WhatIsThrownBy([&] { QueryAnagrams(query, listed.folder(), Charset::Utf8(), out); }),
+            "the phrase holds more than 127 letters");
+}
+
 }  // namespace
 }  // namespace slovar

@@ -1,5 +1,8 @@
 #include "src/queries/match_query.h"
 
+#include <string>
+
+#include "src/platform/platform.h"
 #include "src/platform/translation.h"
 #include "src/queries/typed_text.h"
 #include "src/wordgame/sub_word_filter.h"
@@ -12,7 +15,12 @@ bool QueryMatches(const MatchQuery& query, DictionaryFolder& folder, const Chars
   std::vector<WordPattern> patterns;
   for (const std::string& typed : query.patterns) {
     try {
-      patterns.emplace_back(TypedCharacters(typed, charset), query.listing.fold);
+      const std::vector<TypedCharacter> characters = TypedCharacters(typed, charset);
+      // As long as a line typed in the game, and taken whole.
+      if (characters.size() > kMaxTypedLine) {
+        throw PatternError(Filled(Translated("more than %s characters"), {std::to_string(kMaxTypedLine)}));
+      }
+      patterns.emplace_back(characters, query.listing.fold);
     } catch (const PatternError& error) {
       throw PatternError(Filled(Translated("pattern '%s': %s"), {typed, error.what()}));
     }

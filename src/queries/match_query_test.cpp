@@ -27,5 +27,28 @@ TEST(MatchQueryTest, GivesTheWordsOfEachPatternAndRefusesOneThatIsNone) {
   EXPECT_EQ(none.str(), "");
 }
 
+// A pattern is taken whole up to the length of a line typed in the game, and refused beyond it.
+TEST(MatchQueryTest, TakesAPatternOfALineWholeAndRefusesALongerOne) {
+  QueriedDictionary listed(WordsOf({"рост", "сорт", "ворот", "колос"}));
+  struct Case {
+    std::string pattern;
+    std::string outcome;
+  };
+  const std::string runs(122, '*');
+  const Case cases[] = {
+      {runs + "[ст]", "рост\nсорт\nворот\nколос\n"},
+      {runs + "***т", "рост\nсорт\nворот\n"},
+      {runs + "****т", "pattern '" + runs + "****т': more than 126 characters"},
+      {runs + "***[ст]", "pattern '" + runs + "***[ст]': more than 126 characters"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    const std::string thrown = WhatIsThrownBy([&] {
+      QueryMatches({{}, {c.pattern}}, listed.folder(), Charset::Utf8(), out);
+    });
+    EXPECT_EQ(thrown == "nothing thrown" ? out.str() : thrown, c.outcome) << c.pattern.size();
+  }
+}
+
 }  // namespace
 }  // namespace slovar

@@ -13,7 +13,8 @@ namespace slovar {
 
 struct PrintoutQuery {
   std::filesystem::path file;
-  bool follow = false;  // go on with what is appended, line by line, until interrupted
+  bool follow = false;  // go on with what is appended, line by line, until interrupted; from the top again
+                       // when the file is emptied or replaced
 };
 
 // Waits between two looks at a followed file that has not grown; a test makes it return false to end.

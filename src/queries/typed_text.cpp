@@ -2,7 +2,6 @@
 
 #include "src/io/text_input.h"
 #include "src/platform/cp866_letters.h"
-#include "src/platform/platform.h"
 
 namespace slovar {
 namespace {
@@ -18,7 +17,7 @@ std::vector<TypedCharacter> TypedCharacters(std::string_view typed, const Charse
   // `fed`: the typed byte that gave `decoded`, 0 at the end.
   const auto put = [&](const InputDecoder::Decoded& decoded, char fed) {
     const bool mark = fed != 0 && kMarks.find(fed) != std::string_view::npos;
-    for (std::size_t i = 0; i < decoded.size && !ended && line.size() < kMaxTypedLine; ++i) {
+    for (std::size_t i = 0; i < decoded.size && !ended; ++i) {
       const std::uint8_t c = decoded.bytes[i];
       ended = c == '\r' || c == '\n' || c == kEndOfText;
       // A byte typed as a mark comes last of what its feed decodes, after the '?' of a sequence it broke.

@@ -1,6 +1,6 @@
 // Text typed on the command line as the game takes a typed line: decoded into CP866 ('?' for what CP866
-// lacks), cut to what the keyboard keeps and at a line end or an end-of-text mark; capitals as lower
-// case, since the dictionary is lower case.
+// lacks) and cut at a line end or an end-of-text mark; capitals as lower case, since the dictionary is
+// lower case. Its length is the query's to judge: nothing is cut to what the keyboard keeps.
 #pragma once
 
 #include <cstdint>

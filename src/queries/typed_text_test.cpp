@@ -37,7 +37,10 @@ TEST(TypedText, CutsALineAsTheKeyboardDoes) {
   EXPECT_EQ(Bytes(TypedCharacters("кот\rток", utf8)), "\xAA\xAE\xE2");
   EXPECT_EQ(Bytes(TypedCharacters("кот\nток", utf8)), "\xAA\xAE\xE2");
   EXPECT_EQ(Bytes(TypedCharacters("ко\x1Aт", utf8)), "\xAA\xAE");
-  EXPECT_EQ(TypedCharacters(std::string(200, 'A'), utf8).size(), kMaxTypedLine);
+  // Taken whole, however long.
+  std::string long_text;
+  for (int k = 0; k < 200; ++k) long_text += "Я";
+  EXPECT_EQ(Bytes(TypedCharacters(long_text, utf8)), std::string(200, '\xEF'));
   EXPECT_EQ(Bytes(TypedCharacters("ЁЖ", Charset::Utf8())), "\xF1\xA6");
 }
 

@@ -49,6 +49,9 @@ TEST(WordQueryTest, GivesTheListingOfEachBaseWordAndItsVariants) {
       {"blanks", blanks, {true, "вето\nперо\nрост\nсорт\nтрос\nворот\nотпор\nротор\n"}},
       {"a length range", longer, {true, "ворот\nотпор\nротор\nпереворот\n"}},
       {"nothing", {{}, false, {"ёж"}}, {false, ""}},
+      // € is no CP866 character: its '?' is a character no word holds, not a blank.
+      {"a character CP866 lacks", {{}, false, {"тро€"}}, {false, ""}},
+      {"a character CP866 lacks beside letters", {{}, false, {"сорт€"}}, {true, "рост\nсорт\nтрос\n"}},
   };
   for (const Case& c : cases) {
     const Answer answer = Words(c.query);

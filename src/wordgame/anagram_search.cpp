@@ -142,7 +142,8 @@ void AnagramSearch::Expand(const std::vector<std::uint32_t>& classes, std::size_
     if (has_contained_) sorted[size++] = contained_;
     std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(size));
     anagrams_.push_back(sorted);
-    if (limit_ != 0 && anagrams_.size() >= 2 * limit_) KeepTheFirst(limit_);
+    // Halved rather than the limit doubled, which wraps for a limit of 2^63 or more.
+    if (limit_ != 0 && anagrams_.size() / 2 >= limit_) KeepTheFirst(limit_);
     return;
   }
   const std::vector<std::uint32_t>& words = classes_[classes[at]].words;

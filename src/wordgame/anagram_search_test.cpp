@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -105,6 +106,14 @@ TEST(AnagramSearch, AWordThatMustBeThereAndTheFirstLinesOnly) {
   EXPECT_EQ(Lines(phrase, words, {3, 0, ToCp866("слон")}), std::vector<std::string>{});
   EXPECT_EQ(Lines(phrase, words, {3, 0, ToCp866("корт")}), std::vector<std::string>{});
   EXPECT_EQ(Lines(phrase, words, {3, 4, ""}), std::vector<std::string>(all.begin(), all.begin() + 4));
+  for (const std::size_t limit : {all.size(), all.size() + 1, std::size_t{1} << 63, SIZE_MAX}) {
+    EXPECT_EQ(Lines(phrase, words, {3, limit, ""}), all) << limit;
+  }
+  // The words of the anagrams that hold a word count it among them.
+  std::vector<std::string> more_words = words;
+  more_words.push_back(ToCp866("тс"));
+  EXPECT_EQ(Lines(phrase, more_words, {3, 0, ToCp866("ор")}), InCp866({"кот ор тс", "кто ор тс", "ор ток тс"}));
+  EXPECT_EQ(Lines(phrase, more_words, {2, 0, ToCp866("ор")}), std::vector<std::string>{});
   AnagramSearch search(phrase, false);
   for (const std::string& word : words) search.AddWord(word);
   EXPECT_EQ(search.Count({3, 2, ""}), 2u);

@@ -82,6 +82,30 @@ class BadSectorTest(ProgramTestCase):
                 with open(printer, "rb") as f:
                     self.assertEqual(f.read(), expected)
 
+    def test_dump_gives_every_word_before_the_bad_sector_and_check_names_its_record(self):
+        _, words, records, _ = walk_model.big_dictionary()
+        page = 4096
+        at = lambda k: (k - 1) * harness.RECORD_SIZE  # noqa: E731
+        for name, (first, last) in (
+                ("a page deep in a block of reads", (at(20000) + 17, at(20000) + 17)),
+                ("the page of record 16,385, which begins it", (at(16385), at(16386) - 1)),
+                ("the first page", (0, 0))):
+            # The records wholly before the bad byte's page are read; the next is the one named.
+            readable = first // page * page // harness.RECORD_SIZE
+            with self.subTest(name), self.case():
+                self.write({}, counts={6: RECORDS}, extra={"slovar.6": records[:at(RECORDS + 1)]})
+                mount = self.mount_faulty(first, last)
+                problem = f"{mount}/slovar.6: record {readable + 1}: Input/output error\n"
+                dump = subprocess.run([harness.dictionary_tool(), "dump", mount], capture_output=True,
+                                      timeout=harness.DEFAULT_TIMEOUT)
+                self.assertEqual(dump.returncode, 1)
+                self.assertEqual(dump.stdout, b"".join(w.decode("cp866").encode() + b"\n" for w in words[:readable]))
+                self.assertEqual(dump.stderr.decode(), "slovar-dict: " + problem)
+                check = subprocess.run([harness.dictionary_tool(), "check", mount], capture_output=True,
+                                       timeout=harness.DEFAULT_TIMEOUT)
+                self.assertEqual(check.returncode, 1)
+                self.assertEqual(check.stdout.decode(), problem + f"{mount}: the dictionary has problems\n")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,6 +6,7 @@ import itertools
 import os
 import re
 import resource
+import select
 import shutil
 import signal
 import stat
@@ -332,6 +333,20 @@ class BuildTest(ToolTest):
         self.assertEqual(contents(self.path("large")), contents(self.path("small")))
         self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
 
+    def test_memory_follows_the_different_words_not_their_repeats(self):
+        once = self.write("once.txt", "переворот\nкошка\n".encode())
+        # Three million lines of two words, 57 MB.
+        repeated = self.write("repeated.txt", "переворот\nкошка\n".encode() * 1500000)
+        for source in (["build", "-o", self.path("dict")], ["words", "-f"]):
+            with self.subTest(source=source[0]):
+                operands = [] if source[0] == "build" else ["переворот"]
+                small, small_peak = run_measured(*source, once, *operands)
+                large, large_peak = run_measured(*source, repeated, *operands)
+                self.assertExit(small, 0)
+                self.assertExit(large, 0)
+                self.assertEqual(large.stdout.replace(b"dropped 2999998", b"dropped 0"), small.stdout)
+                self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the repeats")
+
     @unittest.skipIf(harness.sanitized(TOOL), "a sanitizer reserves more address space than any limit leaves")
     def test_running_out_of_memory_names_the_line_and_writes_nothing(self):
         # A million different words of 17 letters; they take more memory than the limit leaves.
@@ -485,6 +500,33 @@ class CheckAndDumpTest(ToolTest):
                 self.assertEqual(result.stdout.decode(),
                                  f"{dict_path}/{problem}\n{dict_path}: the dictionary has problems\n")
 
+    def test_check_and_dump_refuse_at_once_what_is_no_file_and_say_what_it_is(self):
+        dict_path = self.path("dict")
+        words_before = {"slovar.8": "абвг\nелка\nёлка\nжаба\nкошка\nяблоко\n", "slovar.nnn": ""}
+
+        def fifo(path):
+            os.mkfifo(path)
+            # A writer that never writes: a read of the FIFO would wait for ever.
+            writer = os.open(path, os.O_RDWR)
+            self.addCleanup(os.close, writer)
+
+        for name in ("slovar.8", "slovar.nnn"):
+            for make, what in ((fifo, "a FIFO"), (lambda path: os.symlink("/dev/zero", path), "a character device"),
+                               (os.mkdir, "a folder")):
+                with self.subTest(name=name, what=what):
+                    shutil.rmtree(dict_path)
+                    self.assertExit(self.build("-o", dict_path, input=self.WORDS.encode()), 0)
+                    os.remove(os.path.join(dict_path, name))
+                    make(os.path.join(dict_path, name))
+                    problem = f"{dict_path}/{name}: {what}, not a file\n"
+                    result = run("check", dict_path)
+                    self.assertExit(result, 1)
+                    self.assertEqual(result.stdout.decode(), problem + f"{dict_path}: the dictionary has problems\n")
+                    result = run("dump", dict_path)
+                    self.assertExit(result, 1)
+                    self.assertEqual(result.stdout.decode(), words_before[name])
+                    self.assertEqual(result.stderr.decode(), "slovar-dict: " + problem)
+
     def test_check_says_that_an_interrupted_build_left_an_incomplete_dictionary_that_building_again_repairs(self):
         dict_path = self.path("dict")
         os.remove(os.path.join(dict_path, "slovar.nnn"))
@@ -556,6 +598,51 @@ class CheckAndDumpTest(ToolTest):
         self.assertEqual(
             result.stderr.decode(), f"slovar-dict: {self.path('nothing here')}/slovar.nnn: No such file or directory\n"
         )
+
+
+class PrintoutTest(ToolTest):
+    def read_until(self, stream, expected):
+        """What `stream` gives until it ends in `expected`."""
+        shown = b""
+        while not shown.endswith(expected):
+            ready, _, _ = select.select([stream], [], [], 30)
+            self.assertTrue(ready, f"waited in vain for {expected!r} after {shown!r}")
+            block = os.read(stream.fileno(), 4096)
+            self.assertTrue(block, f"the output ended after {shown!r}")
+            shown += block
+        return shown
+
+    def test_follow_shows_the_next_listing_from_its_top_once_the_file_is_emptied(self):
+        printer = self.write("LPT1", "кот слон кошка\r\nёж\r\n".encode("cp866"))
+        follow = subprocess.Popen([TOOL, "printout", "--follow", printer], stdout=subprocess.PIPE,
+                                  env={**os.environ, "LC_ALL": "C.UTF-8"})
+        self.addCleanup(follow.stdout.close)
+        self.addCleanup(follow.wait)
+        self.addCleanup(follow.kill)
+        self.assertEqual(self.read_until(follow.stdout, "ёж\n".encode()), "кот слон кошка\nёж\n".encode())
+        # As --clear-printout empties it, then the next listing, shorter than the last.
+        with open(printer, "wb"):
+            pass
+        with open(printer, "ab") as file:
+            file.write("жаба\r\n".encode("cp866"))
+        self.assertEqual(self.read_until(follow.stdout, "жаба\n".encode()), "жаба\n".encode())
+        follow.send_signal(signal.SIGINT)
+        self.assertEqual(follow.wait(timeout=30), -signal.SIGINT)
+
+    @unittest.skipIf(harness.sanitized(TOOL), "a sanitizer holds freed memory back for a while")
+    def test_a_file_without_a_line_end_is_shown_in_memory_that_stays_small(self):
+        small = self.write("small", b"\xAA" * 1000)
+        # 128 MiB of zero bytes without a line feed, in a sparse file.
+        zeros = self.path("zeros")
+        with open(zeros, "wb") as file:
+            file.truncate(128 << 20)
+        small_result, small_peak = run_measured("printout", small)
+        large_result, large_peak = run_measured("printout", zeros)
+        self.assertExit(small_result, 0)
+        self.assertExit(large_result, 0)
+        self.assertEqual(small_result.stdout, "к".encode() * 1000)
+        self.assertEqual(len(large_result.stdout), 128 << 20)
+        self.assertLess(large_peak - small_peak, 16 << 20, "peak memory grew with the line's length")
 
 
 class ClosedOutputTest(ToolTest):

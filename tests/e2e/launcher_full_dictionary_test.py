@@ -6,6 +6,7 @@ each call."""
 
 import fcntl
 import os
+import shutil
 import subprocess
 import unittest
 
@@ -103,6 +104,53 @@ class LauncherFullDictionaryChecks:
         self.assertIn("building the full dictionary", out)
         self.assertEqual(self.unmunch_calls(), 2)
         self.assertPlayedWithTheFullDictionary(launcher, out)
+
+    def play_over(self, hunspell, launcher, *args):
+        """play(), with the folder `hunspell` seen in place of /usr/share/hunspell, in a mount namespace of
+        the launcher's own."""
+        played = subprocess.run(
+            ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+             'mount --bind "$0" /usr/share/hunspell && exec "$@"', hunspell, launcher.command, *args],
+            input=typed("0"), capture_output=True, cwd=self.tools, env=launcher.environment(env=self.with_unmunch(launcher)),
+            timeout=harness.DEFAULT_TIMEOUT)
+        self.assertEqual(played.returncode, 0, played.stderr)
+        return played.stdout.decode()
+
+    @unittest.skipUnless(os.geteuid() == 0 and shutil.which("unshare"), "needs root and unshare, to mount a "
+                         "hunspell dictionary of the test's own")
+    def test_full_builds_again_when_either_file_of_the_hunspell_dictionary_alone_is_newer(self):
+        for newer in ("ru_RU.dic", "ru_RU.aff"):
+            with self.subTest(newer=newer):
+                hunspell = self.enterContext(harness.scratch_directory())
+                for name in ("ru_RU.dic", "ru_RU.aff"):
+                    open(os.path.join(hunspell, name), "w").close()
+                launcher = self.new_launcher()
+                calls = self.unmunch_calls()
+                self.play_over(hunspell, launcher, "--full")
+                self.assertEqual(self.unmunch_calls(), calls + 1)
+                # The dictionary is newer than one of the two files and older than the other.
+                built = os.stat(os.path.join(launcher.folder, "slovar.nnn")).st_mtime - 1000
+                for name in os.listdir(launcher.folder):
+                    os.utime(os.path.join(launcher.folder, name), (built, built))
+                for name in ("ru_RU.dic", "ru_RU.aff"):
+                    when = built + 100 if name == newer else built - 100
+                    os.utime(os.path.join(hunspell, name), (when, when))
+                out = self.play_over(hunspell, launcher, "--full")
+                self.assertIn("building the full dictionary", out)
+                self.assertEqual(self.unmunch_calls(), calls + 2)
+
+    def test_the_count_left_out_is_read_whatever_its_digits(self):
+        for left_out in (10, 1234):
+            with self.subTest(left_out=left_out):
+                capitalised = ["Ж" + a + b + c for a in "абвгдежзик" for b in "абвгдежзик" for c in "абвгдежзик"]
+                capitalised += ["Щ" + a + b + c for a in "абвгдежзик" for b in "абвгдежзик" for c in "абвгдежзик"]
+                self.unmunch_gives("".join(word + "\n" for word in capitalised[:left_out] + KEPT))
+                launcher = self.new_launcher()
+                out = self.play(launcher, "--full")
+                self.assertIn("%s: left out %d capitalised words of the hunspell dictionary: names and abbreviations\n"
+                              % (launcher.name, left_out), out)
+                self.assertNamedAfterTheGame(out, "The dictionary was the full one in %s, from %s without its %d "
+                                                  "capitalised words." % (launcher.folder, HUNSPELL_DIC, left_out))
 
     def test_full_replaces_the_sample_dictionary_however_new_it_is(self):
         launcher = self.new_launcher()

@@ -7,6 +7,7 @@ and emptied on request; a wrong option is refused before anything is made."""
 import itertools
 import os
 import re
+import shutil
 import subprocess
 import time
 import unittest
@@ -296,13 +297,39 @@ class LauncherPrinterChecks:
                 if what == "a folder":
                     self.assertNotIn("The printer output", stopped.stdout.decode().rsplit("Runtime error", 1)[1],
                                      "nothing went to a folder")
-        with self.subTest("a dictionary file missing, with a printer that works"):
-            launcher = self.new_launcher()
-            self.assertEqual(launcher.run(data=typed("0")).returncode, 0)
-            os.remove(os.path.join(launcher.folder, "slovar.9"))
-            stopped = launcher.run(data=playing)
-            self.assertEqual((stopped.returncode, stopped.stderr.decode()),
-                             (2, screens.runtime_error_explanation(2) + "\n"))
+        # A stop that the printer does not explain, whatever it is, gets the table's line.
+        def link_to_a_file(launcher):
+            os.remove(launcher.printer)
+            open(launcher.printer + ".file", "w").close()
+            os.symlink(launcher.printer + ".file", launcher.printer)
+
+        for printer, make in (("a printer that works", lambda launcher: None),
+                              ("the printer a link to a file", link_to_a_file)):
+            with self.subTest("a dictionary file missing, with " + printer):
+                launcher = self.new_launcher()
+                self.assertEqual(launcher.run(data=typed("0")).returncode, 0)
+                make(launcher)
+                os.remove(os.path.join(launcher.folder, "slovar.9"))
+                stopped = launcher.run(data=playing)
+                self.assertEqual((stopped.returncode, stopped.stderr.decode()),
+                                 (2, screens.runtime_error_explanation(2) + "\n"))
+
+    @unittest.skipUnless(os.geteuid() == 0 and shutil.which("unshare"), "needs root and unshare, to mount the "
+                         "folder read-only")
+    def test_a_stop_in_a_folder_where_no_printer_can_be_made_is_not_blamed_on_the_printer(self):
+        """Even root cannot make LPT1 on a folder mounted read-only: the stop (005) is explained by the
+        table, not as a printer file that may not be written, since there is none."""
+        launcher = self.new_launcher()
+        self.assertEqual(launcher.run(data=typed("0")).returncode, 0, "the dictionary is built")
+        os.remove(launcher.printer)
+        stopped = subprocess.run(
+            ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+             'mount --bind -o ro "$0" "$0" && exec "$@"', launcher.folder, launcher.command],
+            input=typed("1", "", "", BASE_WORD, "", "", "", "0"), capture_output=True, cwd=launcher.folder,
+            env=launcher.environment(), timeout=harness.DEFAULT_TIMEOUT)
+        self.assertEqual(stopped.returncode, 5, stopped.stderr)
+        self.assertFalse(os.path.exists(launcher.printer))
+        self.assertEqual(stopped.stderr.decode(), screens.runtime_error_explanation(5) + "\n")
 
     def test_show_printout_pages_the_file_in_the_charset_of_the_locale(self):
         pagers = self.enterContext(harness.scratch_directory())

@@ -366,6 +366,17 @@ class PuzzleQueriesTest(ProgramTestCase):
         self.assertEqual(self.lines("words", "переворот", cwd=elsewhere, env={"HOME": home, "XDG_DATA_HOME": ""}),
                          ["переворот"])
 
+    def test_the_longest_pattern_and_phrase_are_taken_whole_and_any_limit_as_given(self):
+        self.assertEqual(self.lines("match", "-d", self.directory, "*" * 122 + "[ст]", "--count")[-1],
+                         self.lines("match", "-d", self.directory, "*[ст]", "--count")[-1])
+        phrase = "переворот" + " " * 118
+        everything = self.lines("anagrams", "-d", self.directory, phrase)
+        self.assertTrue(everything)
+        for limit in ("1", str(len(everything)), str(2 ** 63), str(2 ** 64 - 1)):
+            with self.subTest(limit=limit):
+                self.assertEqual(self.lines("anagrams", "-d", self.directory, "--limit", limit, phrase),
+                                 everything[:int(limit)])
+
     def test_nothing_found_exits_1_and_a_wrong_pattern_or_phrase_2(self):
         for args in (["words", "ъъъъ"], ["match", "ъ*ъ"], ["anagrams", "ъъъъ"]):
             with self.subTest(args=args):
@@ -374,7 +385,12 @@ class PuzzleQueriesTest(ProgramTestCase):
         for args, message in ((["match", "к[от"], "pattern 'к[от': a '[' without its ']'"),
                               (["match", "к[]т"], "pattern 'к[]т': '[]' lists no letter"),
                               (["anagrams", "кот1"], "the phrase 'кот1' holds a character that is no Russian letter"),
-                              (["anagrams", " - "], "the phrase holds no letter")):
+                              (["anagrams", " - "], "the phrase holds no letter"),
+                              # Too long for the limits, which the command line states, rather than cut.
+                              (["match", "*" * 122 + "[ст]*"], "pattern '" + "*" * 122 + "[ст]*': more than 126"),
+                              (["anagrams", "кот" * 43], "the phrase holds more than 127 letters"),
+                              (["anagrams", "кот" * 21, "кот" * 22], "the phrase holds more than 127 letters"),
+                              (["anagrams", "--limit", "0", "кот"], "option '--limit' takes 1 or more, not '0'")):
             with self.subTest(args=args):
                 result = run(*args, "-d", self.directory)
                 self.assertEqual(result.returncode, 2)

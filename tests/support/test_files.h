@@ -42,6 +42,7 @@ class DiskWithInput final : public Disk {
   void MakeFolders(const std::filesystem::path& path) override { disk_->MakeFolders(path); }
   EntryKind KindOf(const std::filesystem::path& path) override { return disk_->KindOf(path); }
   std::unique_ptr<InputStream> Read(const std::filesystem::path& path) override { return disk_->Read(path); }
+  std::unique_ptr<FollowedFile> Follow(const std::filesystem::path& path) override { return disk_->Follow(path); }
   std::unique_ptr<InputStream> StandardInput(const std::string& name) override;
   std::filesystem::path DataFolder() override { return disk_->DataFolder(); }
 

@@ -15,6 +15,7 @@ struct MemoryDisk::Node {
   std::string bytes;                                     // of a file
   std::map<std::string, std::shared_ptr<Node>> entries;  // of a folder
   bool locked = false;
+  std::size_t bad = SIZE_MAX;  // the byte of a file whose reads fail
 };
 
 namespace {
@@ -33,10 +34,12 @@ std::shared_ptr<Node> NewNode(EntryKind kind) {
 
 class StringStream final : public InputStream {
  public:
-  explicit StringStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit StringStream(std::string bytes, fs::path path = {}, std::size_t bad = SIZE_MAX)
+      : bytes_(std::move(bytes)), path_(std::move(path)), bad_(bad) {}
 
   std::size_t Read(std::span<char> into) override {
     const std::size_t got = std::min(into.size(), bytes_.size() - at_);
+    if (got != 0 && at_ + got > bad_) Fail(EIO, path_);
     std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), got, into.begin());
     at_ += got;
     return got;
@@ -44,6 +47,37 @@ class StringStream final : public InputStream {
 
  private:
   std::string bytes_;
+  fs::path path_;
+  std::size_t bad_;
+  std::size_t at_ = 0;
+};
+
+// A file of a path of `disk`, looked at again by that path when it has nothing more.
+class MemoryFollowedFile final : public FollowedFile {
+ public:
+  MemoryFollowedFile(const MemoryDisk& disk, fs::path path, std::shared_ptr<Node> file)
+      : disk_(disk), path_(std::move(path)), file_(std::move(file)) {}
+
+  std::size_t Read(std::span<char> into) override {
+    const std::size_t got = std::min(into.size(), file_->bytes.size() - std::min(at_, file_->bytes.size()));
+    std::copy_n(file_->bytes.begin() + static_cast<std::ptrdiff_t>(at_), got, into.begin());
+    at_ += got;
+    return got;
+  }
+
+  bool StartAgainIfChanged() override {
+    const std::shared_ptr<Node> named = disk_.Find(path_);
+    const bool replaced = named && named != file_ && named->kind == EntryKind::kFile;
+    if (!replaced && file_->bytes.size() >= at_) return false;
+    if (replaced) file_ = named;
+    at_ = 0;
+    return true;
+  }
+
+ private:
+  const MemoryDisk& disk_;
+  fs::path path_;
+  std::shared_ptr<Node> file_;
   std::size_t at_ = 0;
 };
 
@@ -97,7 +131,7 @@ class MemoryFolder final : public Folder {
   std::unique_ptr<InputStream> Read(const std::string& name) override {
     const std::shared_ptr<Node> entry = Existing(name);
     if (entry->kind == EntryKind::kFolder) Fail(EISDIR, PathOf(name));
-    return std::make_unique<StringStream>(entry->bytes);
+    return std::make_unique<StringStream>(entry->bytes, PathOf(name), entry->bad);
   }
 
   std::unique_ptr<InputStream> ReadOwnFile(const std::string& name) override {
@@ -229,6 +263,8 @@ void MemoryDisk::PutOther(const fs::path& path) {
   Find(path.parent_path())->entries[path.filename().string()] = NewNode(EntryKind::kOther);
 }
 
+void MemoryDisk::FailReadsReaching(const fs::path& path, std::size_t bad) { Find(path)->bad = bad; }
+
 std::optional<std::string> MemoryDisk::FileAt(const fs::path& path) const {
   const std::shared_ptr<Node> node = Find(path);
   if (!node || node->kind != EntryKind::kFile) return std::nullopt;
@@ -274,6 +310,13 @@ std::unique_ptr<InputStream> MemoryDisk::Read(const fs::path& path) {
   if (!node) Fail(ENOENT, path);
   if (node->kind == EntryKind::kFolder) Fail(EISDIR, path);
   return std::make_unique<StringStream>(node->bytes);
+}
+
+std::unique_ptr<FollowedFile> MemoryDisk::Follow(const fs::path& path) {
+  const std::shared_ptr<Node> node = Find(path);
+  if (!node) Fail(ENOENT, path);
+  if (node->kind == EntryKind::kFolder) Fail(EISDIR, path);
+  return std::make_unique<MemoryFollowedFile>(*this, path, node);
 }
 
 std::unique_ptr<InputStream> MemoryDisk::StandardInput(const std::string&) {

@@ -27,6 +27,9 @@ class MemoryDisk final : public Disk {
   std::optional<std::string> FileAt(const std::filesystem::path& path) const;
   // The names in the folder at `path`, sorted; empty when there is none.
   std::vector<std::string> NamesIn(const std::filesystem::path& path) const;
+  // Every read of the file at `path` that reaches byte `bad` fails whole with EIO, as on a bad sector that
+  // the disk reads in large pieces.
+  void FailReadsReaching(const std::filesystem::path& path, std::size_t bad);
   // Writes to files fail from now on, as on a full disk.
   void FailWrites() { writes_fail_ = true; }
 
@@ -37,13 +40,14 @@ class MemoryDisk final : public Disk {
   void MakeFolders(const std::filesystem::path& path) override;
   EntryKind KindOf(const std::filesystem::path& path) override;
   std::unique_ptr<InputStream> Read(const std::filesystem::path& path) override;
+  std::unique_ptr<FollowedFile> Follow(const std::filesystem::path& path) override;
   std::unique_ptr<InputStream> StandardInput(const std::string& name) override;
   std::filesystem::path DataFolder() override { return data_folder_; }
 
- private:
   // The node at `path`, or null.
   std::shared_ptr<Node> Find(const std::filesystem::path& path) const;
 
+ private:
   std::shared_ptr<Node> root_;
   std::string standard_input_;
   std::filesystem::path data_folder_ = "/home/player/.local/share/slovar";

@@ -23,6 +23,8 @@ namespace slovar::posix {
 namespace {
 
 constexpr int kClosed = -1;
+// A file named by a person: a FIFO too, waited for as a person expects.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
 
 // Throws the failure the system reported last, naming `path`; errno is read before anything can change it.
 [[noreturn]] void ThrowFileError(const fs::path& path) {
@@ -42,10 +44,38 @@ class Descriptor {
 
   int get() const { return fd_; }
   int release() { return std::exchange(fd_, kClosed); }
+  void Reset(int fd) {
+    if (fd_ != kClosed) close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;
 };
+
+// Why a file to read is none: what stands there instead, named by the type bits of its mode.
+class NotAFileCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "not a file"; }
+  std::string message(int type) const override {
+    switch (static_cast<mode_t>(type)) {
+      case S_IFIFO:
+        return Translated("a FIFO, not a file");
+      case S_IFCHR:
+        return Translated("a character device, not a file");
+      case S_IFBLK:
+        return Translated("a block device, not a file");
+      case S_IFSOCK:
+        return Translated("a socket, not a file");
+      case S_IFDIR:
+        return Translated("a folder, not a file");
+      default:
+        return Translated("something other than a file");
+    }
+  }
+};
+
+const NotAFileCategory kNotAFile;
 
 EntryKind KindOfMode(mode_t mode) {
   if (S_ISREG(mode)) return EntryKind::kFile;
@@ -76,6 +106,56 @@ class DescriptorStream final : public InputStream {
  private:
   Descriptor fd_;
   fs::path path_;
+};
+
+// A file of a path, looked at again by that path when it has nothing more.
+class FollowedPathFile final : public FollowedFile {
+ public:
+  explicit FollowedPathFile(fs::path path) : path_(std::move(path)), fd_(OpenRead(path_)) {}
+
+  std::size_t Read(std::span<char> into) override {
+    for (;;) {
+      const ssize_t got = read(fd_.get(), into.data(), into.size());
+      if (got >= 0) {
+        at_ += static_cast<std::uintmax_t>(got);
+        return static_cast<std::size_t>(got);
+      }
+      if (errno != EINTR) ThrowFileError(path_);
+    }
+  }
+
+  bool StartAgainIfChanged() override {
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd_.get(), &held) != 0) ThrowFileError(path_);
+    // A file removed and not yet made again is read on as it is.
+    const bool replaced =
+        stat(path_.c_str(), &named) == 0 && (named.st_dev != held.st_dev || named.st_ino != held.st_ino);
+    // Only a file has a size to be cut below; a FIFO's says nothing.
+    const bool cut = S_ISREG(held.st_mode) && static_cast<std::uintmax_t>(held.st_size) < at_;
+    if (replaced) {
+      const int now = open(path_.c_str(), kReadFlags);
+      if (now < 0) return false;  // gone again meanwhile
+      fd_.Reset(now);
+    } else if (!cut) {
+      return false;
+    } else if (lseek(fd_.get(), 0, SEEK_SET) != 0) {
+      ThrowFileError(path_);
+    }
+    at_ = 0;
+    return true;
+  }
+
+ private:
+  static int OpenRead(const fs::path& path) {
+    const int fd = open(path.c_str(), kReadFlags);
+    if (fd < 0) ThrowFileError(path);
+    return fd;
+  }
+
+  fs::path path_;
+  Descriptor fd_;
+  std::uintmax_t at_ = 0;
 };
 
 // Standard input stays open for whoever reads it next.
@@ -182,24 +262,15 @@ class PosixFolder final : public Folder {
   }
 
   std::unique_ptr<InputStream> Read(const std::string& name) override {
-    const fs::path path = PathOf(name);
-    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) ThrowFileError(path);
-    auto stream = std::make_unique<DescriptorStream>(fd, path);
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) ThrowFileError(path);
+    mode_t type = 0;
+    std::unique_ptr<InputStream> stream = Opened(name, 0, type);
+    if (!stream) throw std::system_error(static_cast<int>(type), kNotAFile, PathOf(name).string());
     return stream;
   }
 
   std::unique_ptr<InputStream> ReadOwnFile(const std::string& name) override {
-    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0 && errno == ELOOP) return nullptr;
-    if (fd < 0) ThrowFileError(PathOf(name));
-    auto stream = std::make_unique<DescriptorStream>(fd, PathOf(name));
-    struct stat status {};
-    if (fstat(fd, &status) != 0) ThrowFileError(PathOf(name));
-    if (!S_ISREG(status.st_mode)) return nullptr;
-    return stream;
+    mode_t type = 0;
+    return Opened(name, O_NOFOLLOW, type);
   }
 
   // Its absolute path without links, as the kernel names the open folder: a device and inode number would
@@ -226,9 +297,17 @@ class PosixFolder final : public Folder {
   }
 
   std::unique_ptr<Folder> Enter(const std::string& name) override {
-    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) ThrowFileError(PathOf(name));
-    return std::make_unique<PosixFolder>(fd, PathOf(name));
+    Descriptor fd(openat(fd_.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() == kClosed) ThrowFileError(PathOf(name));
+    // Looked at through the descriptor, so that what is checked is what was opened: in a shared folder a
+    // folder of another user's is theirs to fill, whatever its name.
+    struct stat status {};
+    if (fstat(fd.get(), &status) != 0) ThrowFileError(PathOf(name));
+    if (status.st_uid != geteuid()) {
+      errno = EPERM;
+      ThrowFileError(PathOf(name));
+    }
+    return std::make_unique<PosixFolder>(fd.release(), PathOf(name));
   }
 
   std::string MakeUniqueFolder(const std::string& prefix) override {
@@ -274,10 +353,11 @@ class PosixFolder final : public Folder {
   std::unique_ptr<FolderLock> Lock(const std::string& name, const std::function<void()>& on_wait) override {
     bool told = false;
     for (;;) {
-      Descriptor fd(openat(fd_.get(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-      if (fd.get() == kClosed) ThrowFileError(PathOf(name));
+      bool made = false;
+      Descriptor fd(OpenLockFile(name, made));
+      if (fd.get() == kClosed) continue;  // removed by its holder meanwhile
       if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) ThrowFileError(PathOf(name));
+        if (errno != EWOULDBLOCK) RefuseLock(name, made);
         if (!std::exchange(told, true)) on_wait();
         // Ctrl-C ends the wait with the process.
         while (flock(fd.get(), LOCK_EX) != 0) {
@@ -300,6 +380,55 @@ class PosixFolder final : public Folder {
   }
 
  private:
+  // The file `name` opened to be read, `flags` added, never waited for: a FIFO would wait for a writer, a
+  // device give bytes for ever. Only a regular file is read; for anything else, a link refused by
+  // O_NOFOLLOW too, none, and what it is in `type`.
+  std::unique_ptr<InputStream> Opened(const std::string& name, int flags, mode_t& type) const {
+    const fs::path path = PathOf(name);
+    const int fd = openat(fd_.get(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | flags);
+    if (fd < 0 && errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
+      type = S_IFLNK;
+      return nullptr;
+    }
+    if (fd < 0) ThrowFileError(path);
+    auto stream = std::make_unique<DescriptorStream>(fd, path);
+    struct stat status {};
+    if (fstat(fd, &status) != 0) ThrowFileError(path);
+    type = status.st_mode & S_IFMT;
+    if (!S_ISREG(status.st_mode)) return nullptr;
+    const int status_flags = fcntl(fd, F_GETFL);
+    if (status_flags < 0 || fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) < 0) ThrowFileError(path);
+    return stream;
+  }
+
+  // The lock file, never through a link; `made` tells whether it is new. kClosed when it went between
+  // the two looks.
+  int OpenLockFile(const std::string& name, bool& made) const {
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = openat(fd_.get(), name.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    made = fd != kClosed;
+    if (made) return fd;
+    if (errno == EEXIST) {
+      const int there = openat(fd_.get(), name.c_str(), kFlags);
+      if (there != kClosed || errno == ENOENT) return there;
+    }
+    ThrowFileError(PathOf(name));
+  }
+
+  // A lock that cannot be had: the file made for it goes again. A file system without locks says so.
+  [[noreturn]] void RefuseLock(const std::string& name, bool made) const {
+    const int error = errno;
+    if (made) unlinkat(fd_.get(), name.c_str(), 0);
+    if (error == EOPNOTSUPP || error == ENOLCK || error == EINVAL) {
+      throw std::system_error(
+          error, std::generic_category(),
+          Filled(Translated("%s: the file system holds no locks, and one build at a time needs one"),
+                 {PathOf(name).string()}));
+    }
+    errno = error;
+    ThrowFileError(PathOf(name));
+  }
+
   bool IsStillThere(int fd, const std::string& name) const {
     struct stat locked {};
     struct stat named {};
@@ -360,10 +489,43 @@ fs::path DataHome() {
 
 }  // namespace
 
+// A link in a folder that everyone may write and only owners may rename in, as /tmp, is followed only
+// when it is the user's own or the folder owner's, as the kernel's protected_symlinks has it: anyone
+// else's could lead anywhere. Looked at through the descriptors opened, so that no name swapped between
+// the look and the open escapes it: such a link can be swapped only by those trusted.
 std::unique_ptr<Folder> PosixDisk::OpenFolder(const fs::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  const fs::path name = path.filename();
+  if (name.empty() || name == "." || name == "..") {
+    const int fd = open(path.c_str(), kFolderFlags);
+    if (fd < 0) ThrowFileError(path);
+    return std::make_unique<PosixFolder>(fd, path);
+  }
+  Descriptor parent(open(path.has_parent_path() ? path.parent_path().c_str() : ".", kFolderFlags));
+  if (parent.get() == kClosed) ThrowFileError(path);
+  int fd = openat(parent.get(), name.c_str(), kFolderFlags | O_NOFOLLOW);
+  if (fd < 0 && errno == ENOTDIR) {
+    struct stat link {};
+    struct stat folder {};
+    if (fstatat(parent.get(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+      errno = ENOTDIR;
+      ThrowFileError(path);
+    }
+    if (fstat(parent.get(), &folder) != 0) ThrowFileError(path);
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (shared && link.st_uid != geteuid() && link.st_uid != folder.st_uid) {
+      throw std::system_error(EACCES, std::generic_category(),
+                              Filled(Translated("%s: a link of another user in a folder that everyone may write, "
+                                                "which is not followed"),
+                                     {path.string()}));
+    }
+    fd = openat(parent.get(), name.c_str(), kFolderFlags);
+  }
   if (fd < 0) ThrowFileError(path);
-  return std::make_unique<PosixFolder>(fd, path);
+  auto folder = std::make_unique<PosixFolder>(fd, path);
+  // Every step checked, closing too: the caller stops on any failure of the system.
+  if (close(parent.release()) != 0) ThrowFileError(path);
+  return folder;
 }
 
 void PosixDisk::MakeFolders(const fs::path& path) {
@@ -383,9 +545,13 @@ EntryKind PosixDisk::KindOf(const fs::path& path) {
 }
 
 std::unique_ptr<InputStream> PosixDisk::Read(const fs::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const int fd = open(path.c_str(), kReadFlags);
   if (fd < 0) ThrowFileError(path);
   return std::make_unique<DescriptorStream>(fd, path);
+}
+
+std::unique_ptr<FollowedFile> PosixDisk::Follow(const fs::path& path) {
+  return std::make_unique<FollowedPathFile>(path);
 }
 
 std::unique_ptr<InputStream> PosixDisk::StandardInput(const std::string& name) {

@@ -16,6 +16,7 @@ class PosixDisk final : public Disk {
   void MakeFolders(const std::filesystem::path& path) override;
   EntryKind KindOf(const std::filesystem::path& path) override;
   std::unique_ptr<InputStream> Read(const std::filesystem::path& path) override;
+  std::unique_ptr<FollowedFile> Follow(const std::filesystem::path& path) override;
   std::unique_ptr<InputStream> StandardInput(const std::string& name) override;
   std::filesystem::path DataFolder() override;
 };

@@ -1,16 +1,26 @@
 #include "src/platform/posix/folders.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/test_files.h"
 
@@ -22,6 +32,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kLock[] = ".slovar-build.lock";
+// The owner of what a test gives away: nobody's.
+constexpr uid_t kAnotherUser = 65534;
 
 std::string ReadWhole(InputStream& stream) {
   std::string bytes;
@@ -111,6 +123,23 @@ TEST(PosixFoldersTest, ReadsAFileThroughALinkAndNamesOneThatCannotBeRead) {
             (folder / "words.txt" / "below").string() + ": Not a directory");
 }
 
+// What is no file is refused at once: a FIFO with a writer would wait, a device give bytes for ever.
+TEST(PosixFoldersTest, ReadsNothingThatIsNoFileAndSaysWhatItIs) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const int writer = open((folder / "fifo").c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  fs::create_symlink("/dev/zero", folder / "device");
+  fs::create_directory(folder / "folder");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("fifo"); }), (folder / "fifo").string() + ": a FIFO, not a file");
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("device"); }),
+            (folder / "device").string() + ": a character device, not a file");
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Read("folder"); }), (folder / "folder").string() + ": a folder, not a file");
+  close(writer);
+}
+
 TEST(PosixFoldersTest, WritesANewFileWholeAndNeverOverAnotherNorThroughALink) {
   ScratchFolder folder;
   PosixDisk disk;
@@ -182,6 +211,49 @@ TEST(PosixFoldersTest, EntersNoFolderThroughALink) {
             (folder / "link").string() + ": Not a directory");
 }
 
+// In a shared folder anyone may make a folder of any name: another user's is not entered.
+TEST(PosixFoldersTest, EntersNoFolderOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_directory(folder / "theirs");
+  ASSERT_EQ(chown((folder / "theirs").c_str(), kAnotherUser, kAnotherUser), 0);
+  fs::create_directory(folder / "ours");
+  const std::unique_ptr<Folder> opened = disk.OpenFolder(folder.path());
+  EXPECT_EQ(WhatIsThrownBy([&] { opened->Enter("theirs"); }),
+            (folder / "theirs").string() + ": Operation not permitted");
+  EXPECT_EQ(opened->Enter("ours")->PathOf("x"), folder / "ours" / "x");
+}
+
+// In a folder that everyone may write and only owners rename in, another user's link is not followed; the
+// user's own is, and another's elsewhere too, as the kernel's protected_symlinks has it.
+TEST(PosixFoldersTest, FollowsNoLinkOfAnotherUserInASharedFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  ScratchFolder folder;
+  PosixDisk disk;
+  fs::create_directory(folder / "outside");
+  for (const char* shared : {"shared", "private"}) {
+    fs::create_directory(folder / shared);
+    fs::create_directory_symlink(folder / "outside", folder / shared / "theirs");
+    ASSERT_EQ(lchown((folder / shared / "theirs").c_str(), kAnotherUser, kAnotherUser), 0);
+    fs::create_directory_symlink(folder / "outside", folder / shared / "ours");
+  }
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 01777), 0);
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder / "shared" / "theirs"); }),
+            (folder / "shared" / "theirs").string() +
+                ": a link of another user in a folder that everyone may write, which is not followed: Permission "
+                "denied");
+  for (const fs::path followed : {folder / "shared" / "ours", folder / "private" / "theirs"}) {
+    disk.OpenFolder(followed)->Create("made")->Finish();
+    EXPECT_TRUE(fs::exists(folder / "outside" / "made")) << followed;
+    fs::remove(folder / "outside" / "made");
+  }
+  // What is no folder stays named so.
+  WriteFileBytes(folder / "shared" / "file", "");
+  EXPECT_EQ(WhatIsThrownBy([&] { disk.OpenFolder(folder / "shared" / "file"); }),
+            (folder / "shared" / "file").string() + ": Not a directory");
+}
+
 TEST(PosixFoldersTest, TakesAFreeLockAtOnceAndRemovesItsFileAfterwards) {
   ScratchFolder folder;
   PosixDisk disk;
@@ -227,6 +299,75 @@ TEST(PosixFoldersTest, ALockWaitsWhileAnotherHoldsIt) {
   second.join();
   EXPECT_EQ(told, 1);
   EXPECT_FALSE(opened->IsLocked(kLock));
+}
+
+// Two wait while a third holds the lock: when it lets go, one takes the file it removed and then the new
+// one, which the other then waits for; each was told once, all the same.
+TEST(PosixFoldersTest, AWaitIsToldOnceWhateverFileItEndsOn) {
+  ScratchFolder folder;
+  PosixDisk disk;
+  std::unique_ptr<FolderLock> first = disk.OpenFolder(folder.path())->Lock(kLock, [] {});
+  std::atomic<int> told[2] = {0, 0};
+  std::atomic<int> holding = 0;
+  std::atomic<bool> release = false;
+  std::vector<std::thread> waiting;
+  for (int k = 0; k < 2; ++k) {
+    waiting.emplace_back([&, k] {
+      const std::unique_ptr<FolderLock> lock = disk.OpenFolder(folder.path())->Lock(kLock, [&] { ++told[k]; });
+      ++holding;
+      while (!release) std::this_thread::sleep_for(1ms);
+    });
+  }
+  while (told[0] == 0 || told[1] == 0) std::this_thread::sleep_for(1ms);
+  first.reset();
+  while (holding == 0) std::this_thread::sleep_for(1ms);
+  // The other has met the new file held by now.
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(holding, 1);
+  release = true;
+  for (std::thread& thread : waiting) thread.join();
+  EXPECT_EQ(holding, 2);
+  EXPECT_EQ(told[0], 1);
+  EXPECT_EQ(told[1], 1);
+}
+
+// flock(2) fails from now on in this process as it does on a file system without locks.
+void LoseFlock() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(2);
+  }
+}
+
+// Without locks no build can keep another out: the lock is refused, saying why, and its file goes again;
+// one that was there before stays.
+TEST(PosixFoldersTest, ALockOnAFileSystemWithoutLocksIsRefusedAndLeavesNoFile) {
+  ScratchFolder folder;
+  for (const bool there_before : {false, true}) {
+    if (there_before) WriteFileBytes(folder / kLock, "");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      LoseFlock();
+      PosixDisk disk;
+      const std::string thrown = WhatIsThrownBy([&] { disk.OpenFolder(folder.path())->Lock(kLock, [] {}); });
+      _exit(thrown == (folder / kLock).string() +
+                          ": the file system holds no locks, and one build at a time needs one: Operation not "
+                          "supported"
+                ? 0
+                : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(fs::exists(folder / kLock), there_before);
+  }
 }
 
 TEST(PosixFoldersTest, ALockFileThatIsALinkIsRefused) {
