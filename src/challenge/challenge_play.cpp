@@ -49,6 +49,8 @@ class Play {
       const Lines answer = Answer(typed);
       // The answer at once, under what was typed; the next prompt only once the step is on the disk.
       Show(Joined(answer));
+      if (step_taken_) Keep();
+      step_taken_ = false;
       if (game_.ended()) return Over(Shown(table_.texts.all_found));
       message = answer;
       if (screen()) message.insert(message.begin(), Shown(table_.texts.prompt) + typed);
@@ -79,7 +81,7 @@ class Play {
   Lines Answer(const Cp866& typed) {
     if (typed == kHintCommand) {
       const std::optional<std::size_t> word = game_.Hint();
-      if (word) Keep();
+      step_taken_ = word.has_value();
       return {HintLine(game_, word, table_.texts)};
     }
     if (typed == kShuffleCommand) {
@@ -92,7 +94,7 @@ class Play {
     const std::size_t found_before = game_.found_order().size();
     const Outcome outcome = game_.Try(typed);
     Lines answer = AnswerLines(game_, outcome, table_.texts);
-    if (game_.found_order().size() != found_before) Keep();
+    step_taken_ = game_.found_order().size() != found_before;
     if (game_.rank() != before) {
       answer.push_back(Shown(Filled(table_.texts.new_rank, {table_.texts.ranks[static_cast<std::size_t>(game_.rank())]})));
     }
@@ -150,6 +152,7 @@ class Play {
   Table& table_;
   Cp866 letters_;
   std::uint32_t shuffles_ = 0;
+  bool step_taken_ = false;  // by the last answer, to be kept
   std::optional<DayStatistics> statistics_;
 };
 
