@@ -78,7 +78,9 @@ TEST_F(BundledNounsTest, NoWordOfTheDayComesAgainBeforeEveryOtherHasCome) {
     const std::optional<ChosenWord> chosen = WordOfTheDay(folder, date);
     ASSERT_TRUE(chosen) << date;
     EXPECT_TRUE(seen.insert(chosen->word).second) << date;
-    if (day == 0) EXPECT_EQ(chosen->words_to_find, WordsToFind(folder, AsDictWord(chosen->word)));
+    if (day == 0) {
+      EXPECT_EQ(chosen->words_to_find, WordsToFind(folder, AsDictWord(chosen->word)));
+    }
   }
   EXPECT_EQ(WordOfTheDay(folder, date)->word, WordOfTheDay(folder, "2027-01-03")->word);
 }
@@ -96,6 +98,51 @@ TEST(WordOfTheDayTest, TheWordsOfTheDayAreWordsOfTheDictionary) {
   std::size_t days = 99;
   EXPECT_EQ(DayListText(words, WordsOf({"переворот", "электростанция"}), days), "");
   EXPECT_EQ(days, 0u);
+}
+
+// `count` words of four different letters of а..ж, made up.
+std::vector<std::string> FourLetterWords(std::size_t count) {
+  const std::string letters = ToCp866("абвгдеж");
+  std::vector<std::string> made;
+  for (const char a : letters) {
+    for (const char b : letters) {
+      for (const char c : letters) {
+        for (const char d : letters) {
+          if (made.size() == count) return made;
+          if (a != b && a != c && a != d && b != c && b != d && c != d) made.push_back({a, b, c, d});
+        }
+      }
+    }
+  }
+  return made;
+}
+
+// A word of the day has 8 to 14 letters and 30 to 400 words to find, both bounds taken. Each base word of
+// the table spells the made-up words (the first one those of а..е), and none of 8 or 14 letters spells
+// another base word.
+TEST(WordOfTheDayTest, TakesBothBoundsOfItsLengthAndOfItsWordsToFind) {
+  const std::vector<const char*> bases = {"абвгдер", "абвгдежп", "абвгдежзийклмн", "абвгдежзийклмно"};
+  struct Case {
+    std::size_t to_find;
+    std::size_t days;  // the bases of 8 and 14 letters, or none
+  };
+  for (const Case c : {Case{29, 0}, Case{30, 2}, Case{400, 2}, Case{401, 0}}) {
+    DictionaryWords words;
+    DictionaryWords common;
+    for (const std::string& word : FourLetterWords(c.to_find)) words.Add(word);
+    for (const char* base : bases) {
+      words.Add(ToCp866(base));
+      common.Add(ToCp866(base));
+    }
+    words.SortAndDropDuplicates();
+    common.SortAndDropDuplicates();
+    std::size_t days = 0;
+    const std::string text = DayListText(words, common, days);
+    EXPECT_EQ(days, c.days) << c.to_find;
+    if (c.days == 0) continue;
+    EXPECT_NE(text.find(ToCp866("абвгдежп") + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find(ToCp866("абвгдежзийклмн") + "\r\n"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -189,6 +189,18 @@ class ChallengeTest(ProgramTestCase):
             self.assertIn("найдено 0 из 11", output)
             self.assertEqual(len(self.progress_files()), 2)
 
+    def test_a_dictionary_built_anew_keeps_the_words_found_that_are_still_words(self):
+        self.piped("ворот\nперо\n")
+        # перо gone, вертоп come: the same folder, another list.
+        self.write({**WORDS, 4: [word for word in WORDS[4] if word != "перо"], 6: ["портер", "вертоп"]})
+        for name in os.listdir(self.directory):
+            self.note_own_change(name)
+        status, output, _ = self.piped("")
+        self.assertEqual(status, 0)
+        self.assertIn("найдено 1 из 10   очки 5 из 36   Ученик\n", output)
+        self.assertNotIn("не читается", output)
+        self.assertEqual(len(self.progress_files()), 1, "nothing set aside")
+
     def test_two_games_of_one_word_at_once_keep_the_words_of_both(self):
         """Two players of one folder, or one in two windows: each step of either is kept, neither writes
         the other's words away."""
