@@ -71,7 +71,7 @@ challenge::ChallengeGame ChosenGame(const challenge::ChallengeCommandLine& line,
                                     const challenge::Texts& texts) {
   if (line.word) {
     const challenge::Cp866 base = OwnBaseWord(*line.word, around, texts);
-    std::vector<challenge::Cp866> words = challenge::WordsToFind(folder, challenge::AsDictWord(base));
+    std::vector<challenge::Cp866> words = challenge::WordsToFind(folder, slovar::DictWordOf(base));
     if (words.size() < kFewestWords) {
       throw Refusal{slovar::Filled(texts.too_few_words,
                                    {*line.word, std::to_string(words.size()), std::to_string(kFewestWords)})};

@@ -43,7 +43,7 @@ std::string DayListText(const DictionaryWords& words, const DictionaryWords& com
   for (std::size_t length = kDayWordShortest; length <= kDayWordLongest; ++length) {
     for (const std::string& word : common.OfLength(static_cast<std::uint8_t>(length))) {
       if (!Holds(words, word)) continue;
-      const std::size_t to_find = WordsToFind(folder, AsDictWord(word)).size();
+      const std::size_t to_find = WordsToFind(folder, DictWordOf(word)).size();
       if (to_find >= kDayWordFewestWords && to_find <= kDayWordMostWords) chosen.push_back(word);
     }
   }
@@ -93,7 +93,7 @@ std::optional<ChosenWord> WordOfTheDay(DictionaryFolder& folder, std::string_vie
   if (days.empty()) return std::nullopt;
   const auto count = static_cast<std::int64_t>(days.size());
   Cp866 word = days[static_cast<std::size_t>(((DayNumber(date) % count) + count) % count)];
-  std::vector<Cp866> words = WordsToFind(folder, AsDictWord(word));
+  std::vector<Cp866> words = WordsToFind(folder, DictWordOf(word));
   return ChosenWord{std::move(word), std::move(words)};
 }
 

@@ -61,7 +61,7 @@ TEST_F(BundledNounsTest, EachWordOfTheDayIsACommonWordOf8To14LettersHolding30To4
   for (const Cp866& word : days) {
     EXPECT_GE(word.size(), kDayWordShortest);
     EXPECT_LE(word.size(), kDayWordLongest);
-    const std::size_t to_find = WordsToFind(folder, AsDictWord(word)).size();
+    const std::size_t to_find = WordsToFind(folder, DictWordOf(word)).size();
     EXPECT_GE(to_find, kDayWordFewestWords);
     EXPECT_LE(to_find, kDayWordMostWords);
   }
@@ -79,7 +79,7 @@ TEST_F(BundledNounsTest, NoWordOfTheDayComesAgainBeforeEveryOtherHasCome) {
     ASSERT_TRUE(chosen) << date;
     EXPECT_TRUE(seen.insert(chosen->word).second) << date;
     if (day == 0) {
-      EXPECT_EQ(chosen->words_to_find, WordsToFind(folder, AsDictWord(chosen->word)));
+      EXPECT_EQ(chosen->words_to_find, WordsToFind(folder, DictWordOf(chosen->word)));
     }
   }
   EXPECT_EQ(WordOfTheDay(folder, date)->word, WordOfTheDay(folder, "2027-01-03")->word);

@@ -51,11 +51,4 @@ std::vector<Cp866> WordsToFind(DictionaryFolder& folder, const DictWord& base_wo
   return words;
 }
 
-DictWord AsDictWord(std::string_view word) {
-  DictWord dict_word;
-  dict_word.length = static_cast<std::uint8_t>(std::min<std::size_t>(word.size(), kMaxWordLength));
-  std::copy_n(word.begin(), dict_word.length, dict_word.chars.begin());
-  return dict_word;
-}
-
 }  // namespace slovar::challenge

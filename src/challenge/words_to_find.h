@@ -15,6 +15,4 @@ namespace slovar::challenge {
 // Throws DictionaryError when the dictionary cannot be read.
 std::vector<Cp866> WordsToFind(DictionaryFolder& folder, const DictWord& base_word);
 
-DictWord AsDictWord(std::string_view word);  // cut to 21 characters
-
 }  // namespace slovar::challenge

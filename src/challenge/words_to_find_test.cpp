@@ -20,7 +20,7 @@ TEST(WordsToFindTest, AreTheWordsOfFourLettersOrMoreThatTheBaseWordSpellsInTheWa
                  {9, {ToCp866("переворот"), ToCp866("отверстие")}}},
                 "dict");
   DictionaryFolder folder(files, "dict");
-  EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("переворот"))),
+  EXPECT_EQ(WordsToFind(folder, DictWordOf(ToCp866("переворот"))),
             (std::vector<Cp866>{ToCp866("вето"), ToCp866("перо"), ToCp866("ворот")}));
 }
 
@@ -31,13 +31,13 @@ TEST(WordsToFindTest, TakeEAndYoAsOneLetter) {
   PutDictionary(files, {{4, {ToCp866("елка"), ToCp866("ёлка"), ToCp866("ёжик")}}, {5, {ToCp866("осетр")}}}, "dict");
   DictionaryFolder folder(files, "dict");
   const std::vector<Cp866> expected = {ToCp866("ёлка"), ToCp866("осетр")};
-  EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("сёкталор"))), expected);
-  EXPECT_EQ(WordsToFind(folder, AsDictWord(ToCp866("секталор"))), expected);
+  EXPECT_EQ(WordsToFind(folder, DictWordOf(ToCp866("сёкталор"))), expected);
+  EXPECT_EQ(WordsToFind(folder, DictWordOf(ToCp866("секталор"))), expected);
 }
 
 TEST(WordsToFindTest, ABaseWordIsCutAfterTwentyOneLetters) {
-  EXPECT_EQ(AsDictWord(std::string(25, 'a')).length, 21);
-  EXPECT_EQ(AsDictWord("abc").length, 3);
+  EXPECT_EQ(DictWordOf(std::string(25, 'a')).length, 21);
+  EXPECT_EQ(DictWordOf("abc").length, 3);
 }
 
 }  // namespace

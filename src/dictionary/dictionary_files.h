@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/platform/platform.h"
@@ -20,6 +21,14 @@ struct DictWord {
 
   std::span<const std::uint8_t> view() const { return {chars.data(), length}; }
 };
+
+// The DictWord of CP866 characters, cut to 21 as a record holds them.
+inline DictWord DictWordOf(std::string_view cp866) {
+  DictWord word;
+  word.length = static_cast<std::uint8_t>(std::min<std::size_t>(cp866.size(), kMaxWordLength));
+  std::copy_n(cp866.begin(), word.length, word.chars.begin());
+  return word;
+}
 
 // The DictWord of the record at `record`: its characters where they stand, cut to 21. Read in place, not
 // copied: a copy of bytes just stored would wait for the store to land.

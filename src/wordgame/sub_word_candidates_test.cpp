@@ -82,7 +82,7 @@ TEST(SubWordCandidates, NeverDropAWordTheBaseWordSpellsAndAgreeWithEachOther) {
     for (int round = 0; round < 300; ++round) {
       std::string base;
       for (std::size_t i = random() % (kMaxWordLength + 1); i > 0; --i) base += alphabet[random() % alphabet.size()];
-      const DictWord base_word = WordOf(base);
+      const DictWord base_word = DictWordOf(base);
       const NibbleSet set = CharacterSetOf(base_word.view());
       const std::size_t count = 1 + random() % 64;
       const std::string records = RandomRecords(random, alphabet, count);

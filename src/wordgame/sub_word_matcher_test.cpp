@@ -15,7 +15,7 @@ namespace {
 
 // The literal search on a fresh copy of the base word.
 bool Search(const std::string& base, const std::string& word) {
-  DictWord work_copy = WordOf(base);
+  DictWord work_copy = DictWordOf(base);
   return SubWordSearch(work_copy, AsBytes(word));
 }
 

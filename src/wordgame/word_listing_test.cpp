@@ -38,7 +38,7 @@ struct Game : MemoryStore {
 
   // The stop status of the listing for the CP866 base word, or 0.
   int List(const std::string& base_cp866) {
-    const auto stop = StopOf([&] { PrintWordListing(io, dictionary, WordOf(base_cp866)); });
+    const auto stop = StopOf([&] { PrintWordListing(io, dictionary, DictWordOf(base_cp866)); });
     if (!stop) return 0;
     EXPECT_TRUE(IsRuntimeErrorMessage(Text(stop->text()), static_cast<IoError>(stop->status)));
     return stop->status;
@@ -165,7 +165,7 @@ TEST(WordListing, EachListingIsOnePrintoutFromItsHeadingToItsEnd) {
 TEST(WordListing, BreakKeyWhileTheDeviceIsAnotherProgramsStopsBeforeTheHeading) {
   Game game({{4, {"слон"}}});
   game.memory.printer.FailPrintoutWith(kInterruptedByBreak);
-  const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(ToCp866("слон"))); });
+  const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, DictWordOf(ToCp866("слон"))); });
   ASSERT_TRUE(stop.has_value());
   EXPECT_EQ(stop->status, kExitBreak);
   EXPECT_EQ(game.memory.printer.printed(), "");
@@ -203,7 +203,7 @@ TEST(WordListing, EachAcceptedWordReachesThePrinterAsItIsFound) {
   PutDictionary(memory.files, {{4, {ToCp866("абвг"), ToCp866("жаба")}}, {5, file5}});
   dictionary.word_counts[4] = 2;
   dictionary.word_counts[5] = 10;
-  ASSERT_FALSE(StopOf([&] { PrintWordListing(io, dictionary, WordOf(ToCp866("абвгде"))); }));
+  ASSERT_FALSE(StopOf([&] { PrintWordListing(io, dictionary, DictWordOf(ToCp866("абвгде"))); }));
 
   // The heading in one piece, then one write for each accepted word, with the line end that may
   // follow it; the empty lines after a file on their own.
@@ -304,7 +304,7 @@ TEST(WordListing, BreakKeyInAWaitEndsTheListingAndWhatWasPrintedStays) {
     }
     game.memory.printer.FailAfter(heading.size() + c.printer_room, kInterruptedByBreak);
     if (c.broken_file != 0) game.memory.files.faults(FileNameOf(c.broken_file)).read_error = kInterruptedByBreak;
-    const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, WordOf(base)); });
+    const auto stop = StopOf([&] { PrintWordListing(game.io, game.dictionary, DictWordOf(base)); });
     ASSERT_TRUE(stop.has_value()) << c.what;
     EXPECT_EQ(stop->status, kExitBreak) << c.what;
     EXPECT_EQ(Text(stop->text()), "^C\r\n") << c.what;

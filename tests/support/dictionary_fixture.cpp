@@ -98,11 +98,4 @@ DictionaryWords WordsOf(const std::vector<const char*>& utf8) {
   return words;
 }
 
-DictWord WordOf(std::string_view cp866) {
-  DictWord word;
-  word.length = static_cast<std::uint8_t>(std::min<std::size_t>(cp866.size(), kMaxWordLength));
-  std::copy_n(cp866.begin(), word.length, word.chars.begin());
-  return word;
-}
-
 }  // namespace slovar

@@ -60,7 +60,4 @@ inline Bytes AsBytes(std::string_view text) {
 // The words of a list given in UTF-8, in CP866 as a build keeps them: sorted, each once.
 DictionaryWords WordsOf(const std::vector<const char*>& utf8);
 
-// A DictWord of at most 21 CP866 characters.
-DictWord WordOf(std::string_view cp866);
-
 }  // namespace slovar

@@ -8,7 +8,7 @@
 
 namespace slovar::perftest {
 
-DictWord BaseWord(std::int64_t index) { return WordOf(ToCp866(kBaseWords[index])); }
+DictWord BaseWord(std::int64_t index) { return DictWordOf(ToCp866(kBaseWords[index])); }
 
 Records RecordsAccepted(const DictWord& base, bool accepted) {
   Records records;

@@ -33,7 +33,7 @@ TEST(SubWordSearch, SearchMarksTheFirstFreePositionOfEachCharacter) {
       {"слон", "0слн", false, "слон"},
   };
   for (const MarkCase& c : cases) {
-    DictWord work_copy = WordOf(ToCp866(c.base));
+    DictWord work_copy = DictWordOf(ToCp866(c.base));
     EXPECT_EQ(SubWordSearch(work_copy, AsBytes(ToCp866(c.word))), c.accepted) << c.base << " / " << c.word;
     EXPECT_EQ(Text(work_copy.view()), ToCp866(c.work_copy)) << c.base << " / " << c.word;
   }
