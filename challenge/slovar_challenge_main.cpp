@@ -74,7 +74,7 @@ challenge::ChallengeGame ChosenGame(const challenge::ChallengeCommandLine& line,
     std::vector<challenge::Cp866> words = challenge::WordsToFind(folder, challenge::AsDictWord(base));
     if (words.size() < kFewestWords) {
       throw Refusal{slovar::Filled(texts.too_few_words,
-                                   {*line.word, std::to_string(words.size()), std::to_string(kFewestWords)})};
+                                   {*line.word, challenge::WordsLabel(words.size()), std::to_string(kFewestWords)})};
     }
     return challenge::ChallengeGame(base, std::move(words));
   }
@@ -140,9 +140,9 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (line.help) {
-    terminal.Show(challenge::Shown(std::string(texts.usage) + "\n" +
-                                   slovar::Filled(texts.help, {challenge::RankThresholds(texts),
-                                                               challenge::PointsLabel(challenge::kHintPrice)})));
+    terminal.Show(challenge::Shown(
+        std::string(texts.usage) + "\n" +
+        slovar::Filled(texts.help, {challenge::RankThresholds(texts), challenge::PointsLabel(challenge::kHintPrice)})));
     return kSuccess;
   }
   if (line.version) {

@@ -1,5 +1,7 @@
 #include "src/challenge/challenge_texts.h"
 
+#include "src/dictionary/dictionary_format.h"
+
 namespace slovar::challenge {
 
 Texts LocaleTexts() {
@@ -80,9 +82,10 @@ Texts LocaleTexts() {
       .second_word = Translated("a second word %s: there is one base word"),
       .date_with_word = Translated("--date chooses the word of the day and does not go with the word %s"),
       .option_value = Translated("option %s needs a value"),
-      .too_long = Translated("the word %s is longer than %s letters"),
+      .too_long = TranslatedPlural("the word %s is longer than %s letter", "the word %s is longer than %s letters",
+                                   kMaxWordLength),
       .not_one_word = Translated("the word %s is not one word of Russian letters"),
-      .too_few_words = Translated("the word %s holds %s words to find, fewer than %s; choose another"),
+      .too_few_words = Translated("the word %s holds %s to find, fewer than %s; choose another"),
       .no_word_of_the_day = Translated("this dictionary has no words of the day for %s; name a word yourself"),
       .no_dictionary =
           Translated("no dictionary here nor in %s; slovar-play --challenge builds the challenge's one there, "
