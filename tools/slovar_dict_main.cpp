@@ -58,7 +58,8 @@ Commands:
         PATTERN...
       For each crossword pattern, the words it matches whole, by length, then
       alphabetical: ? one letter, * any run of letters (none too), [абв] one of
-      the letters listed, any other letter itself; the options as for words.
+      the letters listed, [!абв] or [^абв] a letter not listed, any other
+      letter itself; the options as for words.
   anagrams [SOURCE] [--words N] [--min-length N] [--contains WORD] [--limit N]
            [--fold] [--count] PHRASE...
       Every set of at most --words words (default 3), each of --min-length
