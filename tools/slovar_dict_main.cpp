@@ -182,9 +182,9 @@ struct System {
 
 int Build(const slovar::BuildOptions& options, System& system, std::ostream& out) {
   const slovar::Warn warn = options.quiet ? slovar::Warn([](const std::string&) {}) : slovar::Warn(PrintWarning);
-  const auto summary = slovar::BuildDictionary(options, {system.disk, system.converters}, warn,
-                                               [&] { SayThatTheBuildWaits(options.output_dir); },
-                                               slovar::challenge::DayListText);
+  const auto summary = slovar::BuildDictionary(
+      options, {system.disk, system.converters}, warn, [&] { SayThatTheBuildWaits(options.output_dir); },
+      slovar::challenge::DayListText);
   slovar::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
@@ -226,7 +226,7 @@ int Run(const slovar::tool::CommandLine& line, System& system, std::ostream& out
       slovar::PrintAnalysedNouns(line.nouns, system.disk, out);
       return kSuccess;
     case slovar::tool::Command::kWords:
-      return Found(slovar::QueryWords(line.words, Source(line, system)->folder(), system.charset, out));
+      return Found(slovar::QueryWords(line.words, Source(line, system)->folder(), system.charset, out, PrintWarning));
     case slovar::tool::Command::kMatch:
       return Found(slovar::QueryMatches(line.match, Source(line, system)->folder(), system.charset, out));
     case slovar::tool::Command::kAnagrams:
