@@ -461,6 +461,14 @@ class LauncherPrinterChecks:
                                  (status, out and out % fill, err and err % fill))
                 self.assertEqual(launcher.made(), made, "nothing is made, built or changed")
 
+    def test_the_short_usage_names_every_option_of_the_help(self):
+        launcher = self.new_launcher()
+        helped, refused = launcher.run(["--help"]), launcher.run(["--wrong"])
+        self.assertEqual((helped.returncode, refused.returncode), (0, 2), helped.stderr)
+        options = set(re.findall(r"^  (?:-h, )?(--[a-z-]+)", helped.stdout.decode(), re.MULTILINE))
+        self.assertIn("--challenge", options)
+        self.assertEqual(options - set(re.findall(r"--[a-z-]+", refused.stderr.decode())), set())
+
     def test_a_wrong_command_line_exits_2_before_anything_is_made(self):
         cases = ((["--printer-file=yes"], "unknown argument '--printer-file=yes'"),
                  (["--show"], "unknown argument '--show'"),
