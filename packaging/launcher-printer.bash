@@ -123,6 +123,8 @@ follow_printout() {
     exit 1
   fi
   mkdir -p -- "$(dirname -- "$printer")" && : >>"$printer" || exit 1
+  # On standard error, so that what is followed alone reaches a pipe.
+  printf '%s: %s\n' "$name" "$(eval_gettext 'following $printer: what the game prints to it comes here line by line; Ctrl-C ends')" >&2
   trap 'exit 0' INT
   "$tool" printout --follow -- "$printer" || exit 1
   exit 0

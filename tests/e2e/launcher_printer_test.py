@@ -359,6 +359,8 @@ class LauncherPrinterChecks:
                 if before is not None:
                     self.write_printer_file(launcher, before)
                 session = self.session(launcher, "--follow-printout")
+                session.wait_for("%s: following %s: what the game prints to it comes here line by line; Ctrl-C ends"
+                                 % (launcher.name, launcher.printer))
                 shown = (before or b"").decode("cp866").replace("\r\n", "\n").replace("\n", "\r\n")
                 if shown:
                     session.wait_for(shown.rstrip("\r\n").rsplit("\r\n", 1)[-1])
