@@ -115,10 +115,14 @@ int Play(const challenge::ChallengeCommandLine& line, const Surroundings& around
     table.statistics = &statistics;
   }
   table.dictionary = challenge::DictionaryLine(*dictionary, folder, texts);
+  // Only a screen's clear wipes what the launcher said; through pipes it stands where it was written.
+  if (!line.notice.empty() && around.terminal.screen()) {
+    table.message = around.terminal.charset().DecodeText(line.notice) + "\n";
+  }
   if (loaded.set_aside) {
-    table.message = challenge::Shown(slovar::Filled(
-                        texts.set_aside, {progress.path().string(), loaded.reason, loaded.set_aside_as.string()})) +
-                    "\n";
+    table.message += challenge::Shown(slovar::Filled(
+                         texts.set_aside, {progress.path().string(), loaded.reason, loaded.set_aside_as.string()})) +
+                     "\n";
   }
   challenge::PlayChallenge(game, table);
   return kSuccess;

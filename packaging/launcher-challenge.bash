@@ -66,7 +66,7 @@ holds_analysed_nouns() {
 # dictionary tool TOOL. Ends the launcher NAME with 1 when it cannot be built.
 build_analysed_nouns() {
   local name="$1" folder="$2" tool="$3" stems nouns common summary
-  say '%s: %s\n' "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $hunspell_dic and the analysers of apertium')"
+  tell "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $hunspell_dic and the analysers of apertium')"
   mkdir -p -- "$folder"
   stems="$(mktemp "$folder/.stems.XXXXXX")"
   nouns="$(mktemp "$folder/.nouns.XXXXXX")"
@@ -92,7 +92,7 @@ build_analysed_nouns() {
 build_bundled_nouns() {
   local name="$1" folder="$2" tool="$3" word_list="$4"
   [[ ! -f "$folder/slovar.nnn" || "$word_list" -nt "$folder/slovar.nnn" ]] || return 0
-  say '%s: %s\n' "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $word_list; the packages $noun_packages give more')"
+  tell "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $word_list; the packages $noun_packages give more')"
   if ! "$tool" build --quiet --days "$word_list" -o "$folder" -- "$word_list" >/dev/null; then
     printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the dictionary of nouns in $folder')" >&2
     exit 1

@@ -33,7 +33,7 @@ build_full_dictionary() {
   sudo apt-get install hunspell-ru hunspell-tools')" >&2
     exit 1
   fi
-  say '%s: %s\n' "$name" "$(eval_gettext 'building the full dictionary in $folder from $hunspell_dic')"
+  tell "$name" "$(eval_gettext 'building the full dictionary in $folder from $hunspell_dic')"
   mkdir -p -- "$folder"
   # The whole list first: a list cut short must not replace a dictionary that works.
   words="$(mktemp "$folder/.hunspell-words.XXXXXX")"
@@ -56,7 +56,7 @@ build_full_dictionary() {
   # shellcheck disable=SC2034 # the message names it
   local count
   count="$(capitalised_left_out "$folder")"
-  say '%s: %s\n' "$name" "$(eval_ngettext 'left out $count capitalised word of the hunspell dictionary: names and abbreviations' \
+  tell "$name" "$(eval_ngettext 'left out $count capitalised word of the hunspell dictionary: names and abbreviations' \
     'left out $count capitalised words of the hunspell dictionary: names and abbreviations' "$count")"
 }
 

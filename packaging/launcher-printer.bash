@@ -18,6 +18,22 @@ say() {
   printf "$@" 2>/dev/null || output_failed
 }
 
+# What the launcher said before the game, whose first screen clears it: the game shows it again below that
+# screen (--notice).
+said_before_the_game=
+
+# tell NAME MESSAGE: a line of the launcher NAME before the game, said now and kept for the game.
+tell() {
+  say '%s: %s\n' "$1" "$2"
+  said_before_the_game+="$1: $2"$'\n'
+}
+
+# The game's option that hands it what the launcher said before it, in the array game_notice.
+game_notice=()
+hand_over_what_was_said() {
+  [[ -z "$said_before_the_game" ]] || game_notice=(--notice "${said_before_the_game%$'\n'}")
+}
+
 # After a failed write on standard output: the end, quiet, when it is a pipe (its reader has gone); a
 # failure otherwise.
 output_failed() {
@@ -185,9 +201,9 @@ choose_printer() {
       return 0
     fi
     printer_target="file"
-    say '%s: %s\n' "$name" "$(eval_gettext 'there is no terminal to print on, so the printout goes to $printer')"
+    tell "$name" "$(eval_gettext 'there is no terminal to print on, so the printout goes to $printer')"
   else
-    say '%s: %s\n' "$name" "$(eval_gettext 'the printout goes to $printer')"
+    tell "$name" "$(eval_gettext 'the printout goes to $printer')"
   fi
 }
 

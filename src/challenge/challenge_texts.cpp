@@ -38,7 +38,7 @@ Texts LocaleTexts() {
                  Translated("May"), Translated("June"), Translated("July"), Translated("August"),
                  Translated("September"), Translated("October"), Translated("November"), Translated("December")},
       .date = Translated("%s %s %s"),
-      .usage = Translated("Usage: slovar-challenge [-d DIR] [--date YYYY-MM-DD | WORD]\n"
+      .usage = Translated("Usage: slovar-challenge [-d DIR] [--notice TEXT] [--date YYYY-MM-DD | WORD]\n"
                           "       slovar-challenge --help | --version\n"),
       .help = Translated("The game \"words from a word\": find as many words of 4 letters or more as you\n"
                          "can, spelled from the letters of the base word (each letter no more often than\n"
@@ -71,6 +71,8 @@ Texts LocaleTexts() {
                          "  -d, --dictionary DIR  the dictionary; without it the current folder when it\n"
                          "                        holds one, else the one slovar-play --challenge keeps\n"
                          "  --date YYYY-MM-DD     the word of the day of another day\n"
+                         "  --notice TEXT         the lines that were on the terminal before the game,\n"
+                         "                        shown again under its first board, which clears them\n"
                          "  -h, --help            show this help and stop\n"
                          "  --version             show the version and stop\n"
                          "\n"
