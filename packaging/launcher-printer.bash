@@ -190,9 +190,13 @@ clear_printout() {
 }
 
 # choose_printer NAME FOLDER: the game's printer options in the array game_printer: the terminal the game
-# runs on, unless the file is asked for or there is none; then the file LPT1 of FOLDER, named.
+# runs on, unless the file is asked for or there is none; then the file LPT1 of FOLDER, named. On a
+# terminal, the keys that the game's screens do not name, once.
 choose_printer() {
   local name="$1" printer="$2/LPT1"
+  if [[ -t 1 ]]; then
+    tell "$name" "$(gettext 'the word game waits for Enter at ВКЛЮЧИ ПРИНТЕР and once more on the empty screen after it')"
+  fi
   if [[ "$printer_target" == screen ]]; then
     # /dev/tty, not the terminal's own name: that one may be another user's, after su, and closed to us.
     if [[ -t 1 ]] && { : >/dev/tty; } 2>/dev/null; then

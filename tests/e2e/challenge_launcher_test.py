@@ -12,6 +12,7 @@ import unittest
 
 import harness
 import launchers
+from terminal_screen import TerminalScreen
 
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 NOUN_ANALYSER = "/usr/share/apertium/apertium-bel-rus/rus-bel.automorf.bin"
@@ -145,6 +146,13 @@ class LauncherChallengeChecks:
                                                      env=self.environment(), locale="ru_RU.UTF-8"))
         session.wait_for("слово> ")
         self.assertRegex(session.text, r"найдено 0 из \d+   очки 0 из \d+   Новичок")
+        # What the launcher said while it built the dictionary stands under the first board, which cleared it.
+        said = session.text[:session.text.index("\x1b[H")].rstrip("\r\n").split("\r\n")
+        self.assertTrue(said[0].startswith("%s: создаётся словарь существительных в " % launcher.name), said)
+        rows = TerminalScreen(harness.ROWS, harness.COLUMNS).feed(session.text).lines()
+        shown = "".join(row.ljust(harness.COLUMNS) for row in rows)
+        for line in said:
+            self.assertIn(line, shown)
         session.type("")
         session.wait_for("Сохранено: найдено 0 из")
         self.assertEqual(session.wait_exit(), 0)

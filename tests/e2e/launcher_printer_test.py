@@ -140,7 +140,8 @@ class LauncherPrinterChecks:
         screen = TerminalScreen(24, 80).feed(session.text).lines()
         self.assertEqual(screen, [*MENU_ROWS, "", MENU_PROMPT + "1", PRINTER_PROMPT.rstrip()] + [""] * 19)
         session.follow([(None, ""), (CLEAR, ""), (BASE_WORD_PROMPT, "")])
-        session.follow([(MENU_PROMPT, "2"), (PRINT_QUESTION, "1"), (PRINTER_PROMPT, ""), (MENU_PROMPT, "0")])
+        session.follow([(MENU_PROMPT, "2"), (PRINT_QUESTION, "1"), (PRINTER_PROMPT, ""), (MENU_PROMPT, None),
+                        ("Средняя длина слова", "0")])
         self.assertEnded(session)
         # At the end the report stays, and the launcher's words come below it.
         screen = TerminalScreen(24, 80).feed(session.text).lines()
@@ -154,9 +155,11 @@ class LauncherPrinterChecks:
         session = self.session_with(launcher, "--printer-file", rows=24)
         session.wait_for(MENU_PROMPT)
         said = session.dialogue[:session.dialogue.index(CLEAR)].split("\r\n")[:-1]
-        self.assertEqual([line.split(": ", 1)[0] for line in said], [launcher.name] * 2, said)
+        self.assertEqual([line.split(": ", 1)[0] for line in said], [launcher.name] * 3, said)
         self.assertIn("building the dictionary in %s from " % launcher.folder, said[0])
-        self.assertEqual(said[1], "%s: the printout goes to %s" % (launcher.name, launcher.printer))
+        self.assertEqual(said[1:], ["%s: the word game waits for Enter at %s and once more on the empty screen after it"
+                                    % (launcher.name, PRINTER_PROMPT.rstrip()),
+                                    "%s: the printout goes to %s" % (launcher.name, launcher.printer)])
         session.wait_for(said[-1])
         screen = TerminalScreen(24, 80).feed(session.text)
         rows = [line[at:at + 80] for line in said for at in range(0, len(line), 80)]

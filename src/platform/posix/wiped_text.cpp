@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "src/platform/posix/descriptor.h"
-#include "src/platform/posix/terminal_output.h"
 #include "src/platform/posix/terminal_size.h"
 
 namespace slovar::posix {
@@ -84,6 +83,7 @@ void WipedText::BeforeEnd() {
   // Below what is shown again, so that what comes after the program does not write over it.
   MoveToRow(shown_to_);
   Command("\r\n");
+  Send();
   shown_from_ = shown_to_ = 0;
 }
 
@@ -129,11 +129,12 @@ void WipedText::Show() {
     const std::size_t stop = feed == nullptr ? end : static_cast<std::size_t>(feed - text.data());
     const std::size_t length = LineLength(text.data() + at, stop - at);
     MoveToRow(row + 1);
-    WriteShown(screen_fd_, charset_, Bytes(text.data() + at, length));
+    for (std::size_t i = at; i < at + length; ++i) Put(charset_.Encode(text[i]));
     row += RowsOf(length, size.columns);
     at = stop + 1;
   }
   Command(kRestoreCursor);
+  Send();
   shown_from_ = first + 1;
   shown_to_ = row;
 }
@@ -144,6 +145,7 @@ void WipedText::TakeAway() {
   MoveToRow(shown_from_);
   Command(kEraseBelow);
   Command(kRestoreCursor);
+  Send();
   shown_from_ = shown_to_ = 0;
 }
 
@@ -154,8 +156,19 @@ void WipedText::MoveToRow(std::size_t row) {
 }
 
 void WipedText::Command(const char* sequence) {
+  Put({reinterpret_cast<const std::uint8_t*>(sequence), std::strlen(sequence)});
+}
+
+void WipedText::Put(Bytes bytes) {
+  const std::size_t taken = std::min(bytes.size(), drawing_.size() - drawn_);
+  std::copy_n(bytes.begin(), taken, drawing_.begin() + static_cast<std::ptrdiff_t>(drawn_));
+  drawn_ += taken;
+}
+
+void WipedText::Send() {
   // The screen's own operations cannot fail; a screen that is gone shows up at the next text written.
-  WriteAll(screen_fd_, {reinterpret_cast<const std::uint8_t*>(sequence), std::strlen(sequence)});
+  WriteAll(screen_fd_, {drawing_.data(), drawn_});
+  drawn_ = 0;
 }
 
 }  // namespace slovar::posix

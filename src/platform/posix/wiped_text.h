@@ -41,9 +41,12 @@ class WipedText {
   void Keep(Bytes cp866);
   void Show();
   void TakeAway();
-  // Rows count from 1.
+  // What goes to the screen is gathered and sent in one write, which the echo of a key typed meanwhile
+  // does not break into. Rows count from 1.
   void MoveToRow(std::size_t row);
   void Command(const char* sequence);
+  void Put(Bytes bytes);
+  void Send();
 
   const int screen_fd_;
   const Charset& charset_;
@@ -62,6 +65,9 @@ class WipedText {
   // The rows shown again, from the first to the last, 0 for none.
   std::size_t shown_from_ = 0;
   std::size_t shown_to_ = 0;
+  // Each kept character in the terminal's charset, and the commands between the lines.
+  std::array<std::uint8_t, kKept * Charset::kMaxEncodedSize + 4096> drawing_{};
+  std::size_t drawn_ = 0;
 };
 
 }  // namespace slovar::posix
