@@ -114,9 +114,9 @@ Options:
   -h, --help              show this help and stop
   --version               show the version and stop
 
-SOURCE is -d DIR or -f LIST; without either, the current folder when it holds
-slovar.nnn, else the folder where slovar-play keeps its dictionary,
-${XDG_DATA_HOME:-~/.local/share}/slovar.
+SOURCE is -d DIR, or -f LIST [--from-charset CHARSET]; without either, the
+current folder when it holds slovar.nnn, else the folder where slovar-play keeps
+its dictionary, ${XDG_DATA_HOME:-~/.local/share}/slovar.
 
 Exit status: 0 done, 1 failed or (words, match, anagrams) nothing found,
 2 wrong command line.
