@@ -75,12 +75,17 @@ build_analysed_nouns() {
   trap 'rm -f -- "$stems" "$nouns" "$common" "$summary"' EXIT
   # The stems without their affix flags, after the line that counts them.
   if ! tail -n +2 -- "$hunspell_dic" | cut -d/ -f1 >"$stems" ||
+    ! progress "$name" 1 3 "$(gettext 'the nouns among the stems')" ||
     ! lt-proc "$noun_analyser" <"$stems" | "$tool" nouns >"$nouns" ||
+    ! progress "$name" 2 3 "$(gettext 'the common nouns among them, for the words of the day')" ||
     ! lt-proc "$common_noun_analyser" <"$stems" | "$tool" nouns >"$common" ||
+    ! progress "$name" 3 3 "$(gettext 'the dictionary written')" ||
     ! "$tool" build --quiet --days "$common" -o "$folder" -- "$nouns" >"$summary"; then
+    progress_done
     printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the dictionary of nouns in $folder')" >&2
     exit 1
   fi
+  progress_done
   mv -f -- "$summary" "$folder/$analysed_build_summary"
   touch -- "$folder/$analysed_build_summary"
   rm -f -- "$stems" "$nouns" "$common"

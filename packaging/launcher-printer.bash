@@ -28,6 +28,17 @@ tell() {
   said_before_the_game+="$1: $2"$'\n'
 }
 
+# progress NAME STEP STEPS TEXT: on a terminal, the step of a long build that the launcher NAME is at, on
+# one line that the next step, or progress_done, writes over.
+progress() {
+  [[ -t 1 ]] || return 0
+  say '\r\033[K%s: %s/%s %s' "$1" "$2" "$3" "$4"
+}
+progress_done() {
+  [[ -t 1 ]] || return 0
+  say '\r\033[K'
+}
+
 # The game's option that hands it what the launcher said before it, in the array game_notice.
 game_notice=()
 hand_over_what_was_said() {

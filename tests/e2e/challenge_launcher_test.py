@@ -146,13 +146,15 @@ class LauncherChallengeChecks:
                                                      env=self.environment(), locale="ru_RU.UTF-8"))
         session.wait_for("слово> ")
         self.assertRegex(session.text, r"найдено 0 из \d+   очки 0 из \d+   Новичок")
-        # What the launcher said while it built the dictionary stands under the first board, which cleared it.
-        said = session.text[:session.text.index("\x1b[H")].rstrip("\r\n").split("\r\n")
+        # The build said that it builds, and its steps as they came; what it said stands under the first board,
+        # which cleared it.
+        before = session.text[:session.text.index("\x1b[H")]
+        for step in ("1/3 существительные среди основ", "3/3 запись словаря"):
+            self.assertIn("%s: %s" % (launcher.name, step), before)
+        said = [row for row in TerminalScreen(harness.ROWS, harness.COLUMNS).feed(before).lines() if row]
         self.assertTrue(said[0].startswith("%s: создаётся словарь существительных в " % launcher.name), said)
         rows = TerminalScreen(harness.ROWS, harness.COLUMNS).feed(session.text).lines()
-        shown = "".join(row.ljust(harness.COLUMNS) for row in rows)
-        for line in said:
-            self.assertIn(line, shown)
+        self.assertEqual([row for row in said if row not in rows], [])
         session.type("")
         session.wait_for("Сохранено: найдено 0 из")
         self.assertEqual(session.wait_exit(), 0)
