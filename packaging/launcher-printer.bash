@@ -206,7 +206,7 @@ clear_printout() {
 choose_printer() {
   local name="$1" printer="$2/LPT1"
   if [[ -t 1 ]]; then
-    tell "$name" "$(gettext 'the word game waits for Enter at ВКЛЮЧИ ПРИНТЕР and once more on the empty screen after it')"
+    tell "$name" "$(gettext 'press Enter at ВКЛЮЧИ ПРИНТЕР and once more on the empty screen after it')"
   fi
   if [[ "$printer_target" == screen ]]; then
     # /dev/tty, not the terminal's own name: that one may be another user's, after su, and closed to us.

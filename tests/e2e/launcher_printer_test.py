@@ -157,7 +157,7 @@ class LauncherPrinterChecks:
         said = session.dialogue[:session.dialogue.index(CLEAR)].split("\r\n")[:-1]
         self.assertEqual([line.split(": ", 1)[0] for line in said], [launcher.name] * 3, said)
         self.assertIn("building the dictionary in %s from " % launcher.folder, said[0])
-        self.assertEqual(said[1:], ["%s: the word game waits for Enter at %s and once more on the empty screen after it"
+        self.assertEqual(said[1:], ["%s: press Enter at %s and once more on the empty screen after it"
                                     % (launcher.name, PRINTER_PROMPT.rstrip()),
                                     "%s: the printout goes to %s" % (launcher.name, launcher.printer)])
         session.wait_for(said[-1])
