@@ -10,9 +10,9 @@ namespace {
 // Whether `text` is written YYYY-MM-DD, whatever day it names.
 bool HasTheFormOfADate(std::string_view text) {
   constexpr std::string_view kForm = "0000-00-00";
-  return text.size() == kForm.size() &&
-         std::equal(text.begin(), text.end(), kForm.begin(),
-                    [](char c, char form) { return form == '-' ? c == '-' : c >= '0' && c <= '9'; });
+  return text.size() == kForm.size() && std::equal(text.begin(), text.end(), kForm.begin(), [](char c, char form) {
+           return form == '-' ? c == '-' : c >= '0' && c <= '9';
+         });
 }
 
 // The value of the option at args[at] when it is one of `names`: "-d VALUE" or "-dVALUE" for a short name,
@@ -67,6 +67,8 @@ ChallengeCommandLine ParseChallengeCommandLine(const std::vector<std::string_vie
       }
     } else if (const auto dictionary = OptionValue(args, at, {"-d", "--dictionary"}, missing)) {
       line.dictionary = *dictionary;
+    } else if (const auto notice = OptionValue(args, at, {"--notice"}, missing)) {
+      line.notice = *notice;
     } else if (missing) {
       line.error = Filled(texts.option_value, {"'" + std::string(arg.substr(0, arg.find('='))) + "'"});
     } else {

@@ -1,4 +1,4 @@
-// slovar-challenge [-d DIR] [--date YYYY-MM-DD | WORD] | --help | --version
+// slovar-challenge [-d DIR] [--notice TEXT] [--date YYYY-MM-DD | WORD] | --help | --version
 #pragma once
 
 #include <filesystem>
@@ -17,6 +17,7 @@ struct ChallengeCommandLine {
   std::filesystem::path dictionary;  // empty when none is named
   std::optional<std::string> date;   // YYYY-MM-DD, a real day
   std::optional<std::string> word;   // in the locale's charset
+  std::string notice;                // what a launcher said before the game, in the locale's charset
   std::string error;                 // what is wrong with the command line, empty when nothing is
 };
 

@@ -74,7 +74,7 @@ challenge::ChallengeGame ChosenGame(const challenge::ChallengeCommandLine& line,
     std::vector<challenge::Cp866> words = challenge::WordsToFind(folder, slovar::DictWordOf(base));
     if (words.size() < kFewestWords) {
       throw Refusal{slovar::Filled(texts.too_few_words,
-                                   {*line.word, std::to_string(words.size()), std::to_string(kFewestWords)})};
+                                   {*line.word, challenge::WordsLabel(words.size()), std::to_string(kFewestWords)})};
     }
     return challenge::ChallengeGame(base, std::move(words));
   }
@@ -115,10 +115,14 @@ int Play(const challenge::ChallengeCommandLine& line, const Surroundings& around
     table.statistics = &statistics;
   }
   table.dictionary = challenge::DictionaryLine(*dictionary, folder, texts);
+  // Only a screen's clear wipes what the launcher said; through pipes it stands where it was written.
+  if (!line.notice.empty() && around.terminal.screen()) {
+    table.message = around.terminal.charset().DecodeText(line.notice) + "\n";
+  }
   if (loaded.set_aside) {
-    table.message = challenge::Shown(slovar::Filled(
-                        texts.set_aside, {progress.path().string(), loaded.reason, loaded.set_aside_as.string()})) +
-                    "\n";
+    table.message += challenge::Shown(slovar::Filled(
+                         texts.set_aside, {progress.path().string(), loaded.reason, loaded.set_aside_as.string()})) +
+                     "\n";
   }
   challenge::PlayChallenge(game, table);
   return kSuccess;
@@ -140,9 +144,9 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (line.help) {
-    terminal.Show(challenge::Shown(std::string(texts.usage) + "\n" +
-                                   slovar::Filled(texts.help, {challenge::RankThresholds(texts),
-                                                               challenge::PointsLabel(challenge::kHintPrice)})));
+    terminal.Show(challenge::Shown(
+        std::string(texts.usage) + "\n" +
+        slovar::Filled(texts.help, {challenge::RankThresholds(texts), challenge::PointsLabel(challenge::kHintPrice)})));
     return kSuccess;
   }
   if (line.version) {

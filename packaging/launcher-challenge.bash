@@ -66,7 +66,7 @@ holds_analysed_nouns() {
 # dictionary tool TOOL. Ends the launcher NAME with 1 when it cannot be built.
 build_analysed_nouns() {
   local name="$1" folder="$2" tool="$3" stems nouns common summary
-  say '%s: %s\n' "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $hunspell_dic and the analysers of apertium')"
+  tell "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $hunspell_dic and the analysers of apertium')"
   mkdir -p -- "$folder"
   stems="$(mktemp "$folder/.stems.XXXXXX")"
   nouns="$(mktemp "$folder/.nouns.XXXXXX")"
@@ -75,12 +75,17 @@ build_analysed_nouns() {
   trap 'rm -f -- "$stems" "$nouns" "$common" "$summary"' EXIT
   # The stems without their affix flags, after the line that counts them.
   if ! tail -n +2 -- "$hunspell_dic" | cut -d/ -f1 >"$stems" ||
+    ! progress "$name" 1 3 "$(gettext 'the nouns among the stems')" ||
     ! lt-proc "$noun_analyser" <"$stems" | "$tool" nouns >"$nouns" ||
+    ! progress "$name" 2 3 "$(gettext 'the common nouns among them, for the words of the day')" ||
     ! lt-proc "$common_noun_analyser" <"$stems" | "$tool" nouns >"$common" ||
+    ! progress "$name" 3 3 "$(gettext 'the dictionary written')" ||
     ! "$tool" build --quiet --days "$common" -o "$folder" -- "$nouns" >"$summary"; then
+    progress_done
     printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the dictionary of nouns in $folder')" >&2
     exit 1
   fi
+  progress_done
   mv -f -- "$summary" "$folder/$analysed_build_summary"
   touch -- "$folder/$analysed_build_summary"
   rm -f -- "$stems" "$nouns" "$common"
@@ -92,7 +97,7 @@ build_analysed_nouns() {
 build_bundled_nouns() {
   local name="$1" folder="$2" tool="$3" word_list="$4"
   [[ ! -f "$folder/slovar.nnn" || "$word_list" -nt "$folder/slovar.nnn" ]] || return 0
-  say '%s: %s\n' "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $word_list; the packages $noun_packages give more')"
+  tell "$name" "$(eval_gettext 'building the dictionary of nouns in $folder from $word_list; the packages $noun_packages give more')"
   if ! "$tool" build --quiet --days "$word_list" -o "$folder" -- "$word_list" >/dev/null; then
     printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the dictionary of nouns in $folder')" >&2
     exit 1

@@ -33,22 +33,27 @@ build_full_dictionary() {
   sudo apt-get install hunspell-ru hunspell-tools')" >&2
     exit 1
   fi
-  say '%s: %s\n' "$name" "$(eval_gettext 'building the full dictionary in $folder from $hunspell_dic')"
+  tell "$name" "$(eval_gettext 'building the full dictionary in $folder from $hunspell_dic')"
   mkdir -p -- "$folder"
   # The whole list first: a list cut short must not replace a dictionary that works.
   words="$(mktemp "$folder/.hunspell-words.XXXXXX")"
   summary="$(mktemp "$folder/$full_build_summary.XXXXXX")"
   trap 'rm -f -- "$words" "$summary"' EXIT
+  progress "$name" 1 2 "$(gettext 'the word forms of the hunspell dictionary')"
   if ! unmunch "$hunspell_dic" "$hunspell_aff" 2>/dev/null >"$words"; then
+    progress_done
     printf '%s: %s\n' "$name" "$(eval_gettext 'unmunch could not expand $hunspell_dic')" >&2
     exit 1
   fi
   # The lines the tool skips are many and expected, so it does not warn of them; what else it says (an
   # error, the wait for another build) reaches the player.
+  progress "$name" 2 2 "$(gettext 'the dictionary written')"
   if ! "$tool" build --quiet --skip-capitalised -o "$folder" -- "$words" >"$summary"; then
+    progress_done
     printf '%s: %s\n' "$name" "$(eval_gettext 'could not build the full dictionary in $folder')" >&2
     exit 1
   fi
+  progress_done
   mv -f -- "$summary" "$folder/$full_build_summary"
   touch -- "$folder/$full_build_summary"
   rm -f -- "$words"
@@ -56,7 +61,7 @@ build_full_dictionary() {
   # shellcheck disable=SC2034 # the message names it
   local count
   count="$(capitalised_left_out "$folder")"
-  say '%s: %s\n' "$name" "$(eval_ngettext 'left out $count capitalised word of the hunspell dictionary: names and abbreviations' \
+  tell "$name" "$(eval_ngettext 'left out $count capitalised word of the hunspell dictionary: names and abbreviations' \
     'left out $count capitalised words of the hunspell dictionary: names and abbreviations' "$count")"
 }
 

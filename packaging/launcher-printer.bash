@@ -18,6 +18,33 @@ say() {
   printf "$@" 2>/dev/null || output_failed
 }
 
+# What the launcher said before the game, whose first screen clears it: the game shows it again below that
+# screen (--notice).
+said_before_the_game=
+
+# tell NAME MESSAGE: a line of the launcher NAME before the game, said now and kept for the game.
+tell() {
+  say '%s: %s\n' "$1" "$2"
+  said_before_the_game+="$1: $2"$'\n'
+}
+
+# progress NAME STEP STEPS TEXT: on a terminal, the step of a long build that the launcher NAME is at, on
+# one line that the next step, or progress_done, writes over.
+progress() {
+  [[ -t 1 ]] || return 0
+  say '\r\033[K%s: %s/%s %s' "$1" "$2" "$3" "$4"
+}
+progress_done() {
+  [[ -t 1 ]] || return 0
+  say '\r\033[K'
+}
+
+# The game's option that hands it what the launcher said before it, in the array game_notice.
+game_notice=()
+hand_over_what_was_said() {
+  [[ -z "$said_before_the_game" ]] || game_notice=(--notice "${said_before_the_game%$'\n'}")
+}
+
 # After a failed write on standard output: the end, quiet, when it is a pipe (its reader has gone); a
 # failure otherwise.
 output_failed() {
@@ -123,6 +150,8 @@ follow_printout() {
     exit 1
   fi
   mkdir -p -- "$(dirname -- "$printer")" && : >>"$printer" || exit 1
+  # On standard error, so that what is followed alone reaches a pipe.
+  printf '%s: %s\n' "$name" "$(eval_gettext 'following $printer: what the game prints to it comes here line by line; Ctrl-C ends')" >&2
   trap 'exit 0' INT
   "$tool" printout --follow -- "$printer" || exit 1
   exit 0
@@ -172,9 +201,13 @@ clear_printout() {
 }
 
 # choose_printer NAME FOLDER: the game's printer options in the array game_printer: the terminal the game
-# runs on, unless the file is asked for or there is none; then the file LPT1 of FOLDER, named.
+# runs on, unless the file is asked for or there is none; then the file LPT1 of FOLDER, named. On a
+# terminal, the keys that the game's screens do not name, once.
 choose_printer() {
   local name="$1" printer="$2/LPT1"
+  if [[ -t 1 ]]; then
+    tell "$name" "$(gettext 'press Enter at ВКЛЮЧИ ПРИНТЕР and once more on the empty screen after it')"
+  fi
   if [[ "$printer_target" == screen ]]; then
     # /dev/tty, not the terminal's own name: that one may be another user's, after su, and closed to us.
     if [[ -t 1 ]] && { : >/dev/tty; } 2>/dev/null; then
@@ -183,9 +216,9 @@ choose_printer() {
       return 0
     fi
     printer_target="file"
-    say '%s: %s\n' "$name" "$(eval_gettext 'there is no terminal to print on, so the printout goes to $printer')"
+    tell "$name" "$(eval_gettext 'there is no terminal to print on, so the printout goes to $printer')"
   else
-    say '%s: %s\n' "$name" "$(eval_gettext 'the printout goes to $printer')"
+    tell "$name" "$(eval_gettext 'the printout goes to $printer')"
   fi
 }
 

@@ -2,6 +2,7 @@
 // back on the way out.
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "src/platform/posix/charset.h"
 #include "src/platform/posix/files.h"
@@ -11,6 +12,7 @@
 #include "src/platform/posix/standard_streams.h"
 #include "src/platform/posix/terminal.h"
 #include "src/platform/posix/terminal_state.h"
+#include "src/platform/posix/wiped_text.h"
 #include "src/program_options.h"
 #include "src/shell/program.h"
 
@@ -53,11 +55,20 @@ int main(int argc, char** argv) {
   slovar::posix::InstallSignalHandlers();
   const slovar::Charset charset = slovar::posix::LocaleCharset();
   slovar::posix::Terminal console(charset);
-  // Out of the stack: it holds a block of 128 KiB for what cannot be viewed where it stands.
+  // Out of the stack: each holds blocks of 16 or 128 KiB.
+  static slovar::posix::WipedText wiped(slovar::posix::kStandardOutputFd, charset);
   static slovar::posix::Files files;
-  slovar::posix::Printer printer(line.printer, charset);
+  // The bare program's screens are as they always were: only a printer or a notice of the command line
+  // brings text back below them.
+  if (line.printer_named || line.notice != nullptr) console.ShowWhatIsWipedAgain(wiped);
+  if (line.notice != nullptr) {
+    const std::string notice = charset.DecodeText(line.notice);
+    wiped.ShownBefore({reinterpret_cast<const std::uint8_t*>(notice.data()), notice.size()});
+  }
+  slovar::posix::Printer printer(line.printer, charset, line.printer_named ? &wiped : nullptr);
   slovar::Platform platform{console, files, printer};
   const int status = slovar::RunProgram(platform);
+  console.Leave();
   slovar::posix::RestoreTerminals();
   return status;
 }

@@ -4,14 +4,18 @@
 
 namespace slovar {
 
-const char kUsage[] = R"(Usage: slovar [--printer PATH]
+const char kUsage[] = R"(Usage: slovar [--printer PATH] [--notice TEXT]
 The Russian word game and the letter-frequency report over the dictionary in the
 current folder: the record files slovar.4 to slovar.21 and their index slovar.nnn.
 
 Options:
   --printer PATH  print to PATH instead of the file LPT1 in the current folder:
                   a file (created when missing, always appended to), a device, a
-                  FIFO that a spooler reads, or a terminal (shown in its charset)
+                  FIFO that a spooler reads, or a terminal (shown in its charset;
+                  on the game's own terminal, a printout that the next screen
+                  clears at once is shown again below that screen)
+  --notice TEXT   the lines that were on the terminal before the game, shown
+                  again below its first screen, which clears them
   -h, --help      show this help and stop
   --version       show the version and stop
 
@@ -34,7 +38,7 @@ void PrintUsageError(const CommandLine& line, ByteSink& to) {
     put(line.argument);
     put("'");
   }
-  put("\nUsage: slovar [--printer PATH]\nTry 'slovar --help' for more information.\n");
+  put("\nUsage: slovar [--printer PATH] [--notice TEXT]\nTry 'slovar --help' for more information.\n");
 }
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
@@ -56,11 +60,19 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       return line;
     }
     constexpr std::string_view kPrinterOption = "--printer";
+    constexpr std::string_view kNoticeOption = "--notice";
     if (argument == kPrinterOption) {
       if (++at == arguments.size()) return refuse("option '--printer' needs a path");
       line.printer = arguments[at];
+      line.printer_named = true;
     } else if (argument.starts_with("--printer=")) {
       line.printer = arguments[at] + kPrinterOption.size() + 1;
+      line.printer_named = true;
+    } else if (argument == kNoticeOption) {
+      if (++at == arguments.size()) return refuse("option '--notice' needs a text");
+      line.notice = arguments[at];
+    } else if (argument.starts_with("--notice=")) {
+      line.notice = arguments[at] + kNoticeOption.size() + 1;
     } else if (argument.starts_with("-")) {
       return refuse("unknown option", arguments[at]);
     } else {

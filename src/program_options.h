@@ -1,4 +1,5 @@
-// What the program is asked on its command line: nothing (the game, as always), another printer, or help.
+// What the program is asked on its command line: nothing (the game, as always), another printer, a launcher's
+// notice, or help.
 // Read before anything is opened, so that a wrong option creates nothing.
 #pragma once
 
@@ -16,6 +17,9 @@ enum class CommandAction { kRun, kHelp, kVersion, kUsageError };
 struct CommandLine {
   CommandAction action = CommandAction::kRun;
   const char* printer = kDefaultPrinter;
+  bool printer_named = false;
+  // What a launcher wrote on the terminal before the game, in the terminal's charset, or null.
+  const char* notice = nullptr;
   // What was wrong, for kUsageError, and the argument it was wrong with (or null): nothing is allocated,
   // so that a program short of memory still says why it refuses.
   const char* error = nullptr;

@@ -42,6 +42,19 @@ TEST(CommandLine, NamesThePrinterEitherWay) {
   }
 }
 
+TEST(CommandLine, TakesALaunchersNoticeEitherWay) {
+  EXPECT_EQ(Parse({}).notice, nullptr);
+  EXPECT_FALSE(Parse({}).printer_named);
+  for (const auto& arguments :
+       {std::vector<const char*>{"--notice", "play: built"}, std::vector<const char*>{"--notice=play: built"},
+        std::vector<const char*>{"--notice", "x", "--printer", "LPT1", "--notice", "play: built"}}) {
+    const CommandLine line = Parse(arguments);
+    EXPECT_EQ(line.action, CommandAction::kRun) << arguments[0];
+    EXPECT_STREQ(line.notice, "play: built") << arguments[0];
+  }
+  EXPECT_TRUE(Parse({"--printer", "LPT1"}).printer_named);
+}
+
 TEST(CommandLine, HelpAndVersionWhateverFollows) {
   EXPECT_EQ(Parse({"--help"}).action, CommandAction::kHelp);
   EXPECT_EQ(Parse({"-h", "--bogus"}).action, CommandAction::kHelp);
@@ -58,6 +71,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"-x"}, "unknown option '-x'"},
       {{"LPT2"}, "unexpected argument 'LPT2'"},
       {{"--printer"}, "option '--printer' needs a path"},
+      {{"--notice"}, "option '--notice' needs a text"},
       {{"--printer="}, "the printer's path is empty"},
       {{"--printer", ""}, "the printer's path is empty"},
       {{"--printer", "p", "--bogus", "--help"}, "unknown option '--bogus'"},

@@ -58,7 +58,8 @@ Commands:
         PATTERN...
       For each crossword pattern, the words it matches whole, by length, then
       alphabetical: ? one letter, * any run of letters (none too), [абв] one of
-      the letters listed, any other letter itself; the options as for words.
+      the letters listed, [!абв] or [^абв] a letter not listed, any other
+      letter itself; the options as for words.
   anagrams [SOURCE] [--words N] [--min-length N] [--contains WORD] [--limit N]
            [--fold] [--count] PHRASE...
       Every set of at most --words words (default 3), each of --min-length
@@ -113,9 +114,9 @@ Options:
   -h, --help              show this help and stop
   --version               show the version and stop
 
-SOURCE is -d DIR or -f LIST; without either, the current folder when it holds
-slovar.nnn, else the folder where slovar-play keeps its dictionary,
-${XDG_DATA_HOME:-~/.local/share}/slovar.
+SOURCE is -d DIR, or -f LIST [--from-charset CHARSET]; without either, the
+current folder when it holds slovar.nnn, else the folder where slovar-play keeps
+its dictionary, ${XDG_DATA_HOME:-~/.local/share}/slovar.
 
 Exit status: 0 done, 1 failed or (words, match, anagrams) nothing found,
 2 wrong command line.
@@ -181,9 +182,9 @@ struct System {
 
 int Build(const slovar::BuildOptions& options, System& system, std::ostream& out) {
   const slovar::Warn warn = options.quiet ? slovar::Warn([](const std::string&) {}) : slovar::Warn(PrintWarning);
-  const auto summary = slovar::BuildDictionary(options, {system.disk, system.converters}, warn,
-                                               [&] { SayThatTheBuildWaits(options.output_dir); },
-                                               slovar::challenge::DayListText);
+  const auto summary = slovar::BuildDictionary(
+      options, {system.disk, system.converters}, warn, [&] { SayThatTheBuildWaits(options.output_dir); },
+      slovar::challenge::DayListText);
   slovar::PrintBuildSummary(summary, options, out);
   return kSuccess;
 }
@@ -225,7 +226,7 @@ int Run(const slovar::tool::CommandLine& line, System& system, std::ostream& out
       slovar::PrintAnalysedNouns(line.nouns, system.disk, out);
       return kSuccess;
     case slovar::tool::Command::kWords:
-      return Found(slovar::QueryWords(line.words, Source(line, system)->folder(), system.charset, out));
+      return Found(slovar::QueryWords(line.words, Source(line, system)->folder(), system.charset, out, PrintWarning));
     case slovar::tool::Command::kMatch:
       return Found(slovar::QueryMatches(line.match, Source(line, system)->folder(), system.charset, out));
     case slovar::tool::Command::kAnagrams:

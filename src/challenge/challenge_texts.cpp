@@ -1,5 +1,7 @@
 #include "src/challenge/challenge_texts.h"
 
+#include "src/dictionary/dictionary_format.h"
+
 namespace slovar::challenge {
 
 Texts LocaleTexts() {
@@ -36,7 +38,7 @@ Texts LocaleTexts() {
                  Translated("May"), Translated("June"), Translated("July"), Translated("August"),
                  Translated("September"), Translated("October"), Translated("November"), Translated("December")},
       .date = Translated("%s %s %s"),
-      .usage = Translated("Usage: slovar-challenge [-d DIR] [--date YYYY-MM-DD | WORD]\n"
+      .usage = Translated("Usage: slovar-challenge [-d DIR] [--notice TEXT] [--date YYYY-MM-DD | WORD]\n"
                           "       slovar-challenge --help | --version\n"),
       .help = Translated("The game \"words from a word\": find as many words of 4 letters or more as you\n"
                          "can, spelled from the letters of the base word (each letter no more often than\n"
@@ -69,6 +71,8 @@ Texts LocaleTexts() {
                          "  -d, --dictionary DIR  the dictionary; without it the current folder when it\n"
                          "                        holds one, else the one slovar-play --challenge keeps\n"
                          "  --date YYYY-MM-DD     the word of the day of another day\n"
+                         "  --notice TEXT         the lines that were on the terminal before the game,\n"
+                         "                        shown again under its first board, which clears them\n"
                          "  -h, --help            show this help and stop\n"
                          "  --version             show the version and stop\n"
                          "\n"
@@ -80,9 +84,10 @@ Texts LocaleTexts() {
       .second_word = Translated("a second word %s: there is one base word"),
       .date_with_word = Translated("--date chooses the word of the day and does not go with the word %s"),
       .option_value = Translated("option %s needs a value"),
-      .too_long = Translated("the word %s is longer than %s letters"),
+      .too_long = TranslatedPlural("the word %s is longer than %s letter", "the word %s is longer than %s letters",
+                                   kMaxWordLength),
       .not_one_word = Translated("the word %s is not one word of Russian letters"),
-      .too_few_words = Translated("the word %s holds %s words to find, fewer than %s; choose another"),
+      .too_few_words = Translated("the word %s holds %s to find, fewer than %s; choose another"),
       .no_word_of_the_day = Translated("this dictionary has no words of the day for %s; name a word yourself"),
       .no_dictionary =
           Translated("no dictionary here nor in %s; slovar-play --challenge builds the challenge's one there, "

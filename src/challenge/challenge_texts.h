@@ -55,7 +55,7 @@ struct Texts {
   const char* option_value;        // the option
   const char* too_long;            // the word, the longest length
   const char* not_one_word;        // the word
-  const char* too_few_words;       // the word, its number of words, the least
+  const char* too_few_words;       // the word, its number of words ("3 words"), the least
   const char* no_word_of_the_day;  // the date
   const char* no_dictionary;       // the launcher's folder
   const char* set_aside;           // the file, why, where it went

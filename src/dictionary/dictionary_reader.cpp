@@ -26,7 +26,8 @@ std::string IndexText(Folder& folder) {
     size += got;
   }
   if (size > kMaxIndexSize) {
-    throw std::runtime_error(Filled(Translated("%s: longer than %s bytes, which no index is"),
+    throw std::runtime_error(Filled(TranslatedPlural("%s: longer than %s byte, which no index is",
+                                                     "%s: longer than %s bytes, which no index is", kMaxIndexSize),
                                     {folder.PathOf(kWordCountFileName).string(), std::to_string(kMaxIndexSize)}));
   }
   text.resize(size);

@@ -45,8 +45,9 @@ std::optional<IndexProblem> ParseWordCounts(std::string_view text, WordCounts& c
   for (int entry = 1; entry <= kWordCountEntries; ++entry) {
     const std::size_t feed = text.find('\n');
     if (text.empty())
-      return IndexProblem{entry,
-                          Filled(Translated("missing; the index has %s lines"), {std::to_string(kWordCountEntries)})};
+      return IndexProblem{entry, Filled(TranslatedPlural("missing; the index has %s line",
+                                                         "missing; the index has %s lines", kWordCountEntries),
+                                        {std::to_string(kWordCountEntries)})};
     if (feed == std::string_view::npos) return IndexProblem{entry, Translated("no line end")};
     if (feed == 0 || text[feed - 1] != '\r') return IndexProblem{entry, Translated("line ends in LF without CR")};
     const std::string_view number = WithoutBlanks(text.substr(0, feed - 1));
@@ -61,7 +62,8 @@ std::optional<IndexProblem> ParseWordCounts(std::string_view text, WordCounts& c
   }
   if (!text.empty()) {
     return IndexProblem{kWordCountEntries + 1,
-                        Filled(Translated("text after the %s lines"), {std::to_string(kWordCountEntries)})};
+                        Filled(TranslatedPlural("text after the %s line", "text after the %s lines", kWordCountEntries),
+                               {std::to_string(kWordCountEntries)})};
   }
   return std::nullopt;
 }

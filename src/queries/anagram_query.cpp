@@ -30,8 +30,9 @@ std::string PhraseLetters(const std::vector<std::string>& phrase, const Charset&
   }
   if (letters.empty()) throw PhraseError(Translated("the phrase holds no letter"));
   if (letters.size() > kMostPhraseLetters) {
-    throw PhraseError(
-        Filled(Translated("the phrase holds more than %s letters"), {std::to_string(kMostPhraseLetters)}));
+    throw PhraseError(Filled(TranslatedPlural("the phrase holds more than %s letter",
+                                              "the phrase holds more than %s letters", kMostPhraseLetters),
+                             {std::to_string(kMostPhraseLetters)}));
   }
   return letters;
 }

@@ -18,7 +18,8 @@ bool QueryMatches(const MatchQuery& query, DictionaryFolder& folder, const Chars
       const std::vector<TypedCharacter> characters = TypedCharacters(typed, charset);
       // As long as a line typed in the game, and taken whole.
       if (characters.size() > kMaxTypedLine) {
-        throw PatternError(Filled(Translated("more than %s characters"), {std::to_string(kMaxTypedLine)}));
+        throw PatternError(Filled(TranslatedPlural("more than %s character", "more than %s characters", kMaxTypedLine),
+                                  {std::to_string(kMaxTypedLine)}));
       }
       patterns.emplace_back(characters, query.listing.fold);
     } catch (const PatternError& error) {

@@ -6,7 +6,7 @@
 namespace slovar {
 namespace {
 
-constexpr std::string_view kMarks = "?*[]";
+constexpr std::string_view kMarks = "?*[]!^";
 
 }  // namespace
 

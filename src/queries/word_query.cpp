@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/dictionary/dictionary_format.h"
+#include "src/platform/translation.h"
 #include "src/queries/typed_text.h"
 #include "src/wordgame/letter_pool_matcher.h"
 #include "src/wordgame/sub_word_filter.h"
@@ -22,10 +23,9 @@ struct BaseWord {
   std::size_t length() const { return letters.length + blanks; }
 };
 
-BaseWord BaseWordOf(const std::string& typed, const Charset& charset) {
+BaseWord BaseWordOf(std::span<const TypedCharacter> taken) {
   BaseWord word;
-  for (const TypedCharacter& c : TypedCharacters(typed, charset)) {
-    if (word.length() == kMaxWordLength) break;
+  for (const TypedCharacter& c : taken) {
     if (c.mark && c.cp866 == kBlank) {
       ++word.blanks;
     } else {
@@ -33,6 +33,12 @@ BaseWord BaseWordOf(const std::string& typed, const Charset& charset) {
     }
   }
   return word;
+}
+
+std::string Text(std::span<const TypedCharacter> characters, const Charset& charset) {
+  std::string cp866;
+  for (const TypedCharacter& c : characters) cp866.push_back(static_cast<char>(c.cp866));
+  return charset.EncodeText(cp866);
 }
 
 // The words of one base word: by the game's own test where the base word is one the game could take, else
@@ -52,11 +58,23 @@ void Select(const BaseWord& base_word, const WordQuery& query, DictionaryFolder&
 
 }  // namespace
 
-bool QueryWords(const WordQuery& query, DictionaryFolder& folder, const Charset& charset, std::ostream& out) {
+bool QueryWords(const WordQuery& query, DictionaryFolder& folder, const Charset& charset, std::ostream& out,
+                const Warn& warn) {
   bool found = false;
   for (const std::string& typed : query.base_words) {
     if (query.base_words.size() > 1) out << typed << ":\n";
-    const BaseWord base_word = BaseWordOf(typed, charset);
+    const std::vector<TypedCharacter> characters = TypedCharacters(typed, charset);
+    const std::span<const TypedCharacter> taken(characters.data(),
+                                                std::min<std::size_t>(characters.size(), kMaxWordLength));
+    if (taken.size() < characters.size()) {
+      warn(Filled(TranslatedPlural("the base word %s is longer than %s letter: as in the game, only the first "
+                                   "ones count, %s",
+                                   "the base word %s is longer than %s letters: as in the game, only the first "
+                                   "ones count, %s",
+                                   kMaxWordLength),
+                  {typed, std::to_string(kMaxWordLength), Text(taken, charset)}));
+    }
+    const BaseWord base_word = BaseWordOf(taken);
     LengthRange lengths = query.listing.lengths;
     if (query.exact) {
       lengths.min = std::max(lengths.min, base_word.length());

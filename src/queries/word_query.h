@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "src/dictbuild/dictionary_build.h"
 #include "src/dictionary/dictionary_folder.h"
 #include "src/platform/charset.h"
 #include "src/queries/word_lines.h"
@@ -19,7 +20,9 @@ struct WordQuery {
   std::vector<std::string> base_words;  // in the locale's charset
 };
 
-// Whether any word was found. Throws DictionaryError when the dictionary cannot be read.
-bool QueryWords(const WordQuery& query, DictionaryFolder& folder, const Charset& charset, std::ostream& out);
+// Whether any word was found. A base word longer than the game takes is cut as the game cuts it, and
+// `warn` says so. Throws DictionaryError when the dictionary cannot be read.
+bool QueryWords(const WordQuery& query, DictionaryFolder& folder, const Charset& charset, std::ostream& out,
+                const Warn& warn);
 
 }  // namespace slovar

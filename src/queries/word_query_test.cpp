@@ -20,13 +20,16 @@ const std::vector<const char*> kWords = {"вето", "перо",  "пере",  "
 struct Answer {
   bool found;
   std::string out;
+  std::vector<std::string> warnings = {};
 };
 
 Answer Words(const WordQuery& query) {
   QueriedDictionary listed(WordsOf(kWords));
   std::ostringstream out;
-  const bool found = QueryWords(query, listed.folder(), Charset::Utf8(), out);
-  return {found, out.str()};
+  std::vector<std::string> warnings;
+  const bool found = QueryWords(query, listed.folder(), Charset::Utf8(), out,
+                                [&warnings](const std::string& warning) { warnings.push_back(warning); });
+  return {found, out.str(), warnings};
 }
 
 TEST(WordQueryTest, GivesTheListingOfEachBaseWordAndItsVariants) {
@@ -57,7 +60,29 @@ TEST(WordQueryTest, GivesTheListingOfEachBaseWordAndItsVariants) {
     const Answer answer = Words(c.query);
     EXPECT_EQ(answer.found, c.answer.found) << c.what;
     EXPECT_EQ(answer.out, c.answer.out) << c.what;
+    EXPECT_EQ(answer.warnings, std::vector<std::string>()) << c.what;
   }
+}
+
+TEST(WordQueryTest, TakesTheFirst21CharactersOfABaseWordAsTheGameDoesAndSaysSo) {
+  struct Case {
+    const char* typed;
+    const char* taken;  // what the game takes of it
+  };
+  // The 22nd letter, с, would give рост, сорт and трос.
+  const Case cases[] = {
+      {"переворотпереворотперс", "переворотпереворотпер"},
+      {"ПЕРЕВОРОТ?ЕРЕВОРОТПЕРсс", "переворот?ереворотпер"},
+  };
+  for (const Case& c : cases) {
+    const Answer cut = Words({{}, false, {c.typed}});
+    EXPECT_EQ(cut.out, Words({{}, false, {c.taken}}).out) << c.typed;
+    EXPECT_EQ(cut.warnings, std::vector<std::string>({std::string("the base word ") + c.typed +
+                                                      " is longer than 21 letters: as in the game, only the first "
+                                                      "ones count, " +
+                                                      c.taken}));
+  }
+  EXPECT_EQ(Words({{}, false, {"переворотпереворотпер"}}).warnings, std::vector<std::string>());
 }
 
 }  // namespace

@@ -36,8 +36,14 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
       const auto end = std::find_if(pattern.begin() + static_cast<std::ptrdiff_t>(at), pattern.end(),
                                     [](const TypedCharacter& c) { return IsMark(c, ']'); });
       if (end == pattern.end()) throw PatternError(Translated("a '[' without its ']'"));
-      for (auto c = pattern.begin() + static_cast<std::ptrdiff_t>(at) + 1; c != end; ++c) add(set, c->cp866);
+      auto listed = pattern.begin() + static_cast<std::ptrdiff_t>(at) + 1;
+      const bool negated = listed != end && (IsMark(*listed, '!') || IsMark(*listed, '^'));
+      if (negated) ++listed;
+      for (auto c = listed; c != end; ++c) add(set, c->cp866);
       if (std::find(set.begin(), set.end(), true) == set.end()) throw PatternError(Translated("'[]' lists no letter"));
+      if (negated) {
+        for (int c = 0; c < 256; ++c) set[c] = letters_[c] && !set[c];
+      }
       at = static_cast<std::size_t>(end - pattern.begin());
     } else {
       add(set, pattern[at].cp866);

@@ -1,5 +1,6 @@
 // A crossword pattern over whole words: '?' one letter, '*' any run of letters (none too), '[абв]' one of
-// the letters listed, any other character itself. Letters are the Russian ones (а..я, ё).
+// the letters listed, '[!абв]' or '[^абв]' a letter not listed, as in the shell's patterns, any other
+// character itself. Letters are the Russian ones (а..я, ё).
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 namespace slovar {
 
 // A character of a pattern as it was typed: its CP866 byte, and whether it was typed as one of the ASCII
-// marks of blanks and patterns ('?', '*', '[', ']'), not the '?' of a character that CP866 lacks.
+// marks of blanks and patterns ('?', '*', '[', ']', and '!' and '^' after '['), not the '?' of a character that CP866 lacks.
 struct TypedCharacter {
   std::uint8_t cp866 = 0;
   bool mark = false;

@@ -16,7 +16,7 @@ namespace {
 std::vector<TypedCharacter> Typed(const std::string& cp866) {
   std::vector<TypedCharacter> typed;
   for (const char c : cp866)
-    typed.push_back({static_cast<std::uint8_t>(c), c == '?' || c == '*' || c == '[' || c == ']'});
+    typed.push_back({static_cast<std::uint8_t>(c), std::string_view("?*[]!^").find(c) != std::string_view::npos});
   return typed;
 }
 
@@ -35,7 +35,10 @@ bool Reference(std::string_view pattern, std::string_view word) {
   if (word.empty()) return false;
   if (pattern[0] == '[') {
     const std::size_t end = pattern.find(']');
-    return pattern.substr(1, end - 1).find(word[0]) != std::string_view::npos &&
+    const bool negated = pattern[1] == '!' || pattern[1] == '^';
+    const std::string_view listed = pattern.substr(negated ? 2 : 1, end - (negated ? 2 : 1));
+    const bool listed_here = listed.find(word[0]) != std::string_view::npos;
+    return (negated ? letter(word[0]) && !listed_here : listed_here) &&
            Reference(pattern.substr(end + 1), word.substr(1));
   }
   return (pattern[0] == '?' ? letter(word[0]) : pattern[0] == word[0]) && Reference(pattern.substr(1), word.substr(1));
@@ -48,14 +51,35 @@ TEST(WordPattern, MatchesWholeWords) {
     bool matches;
   };
   const Case cases[] = {
-      {"к?т", "кот", true},      {"к?т", "кит", true},         {"к?т", "кто", false},
-      {"к?т", "коты", false},    {"*ость", "кость", true},     {"*ость", "ость", true},
-      {"*ость", "остьи", false}, {"пере*", "переворот", true}, {"пере*", "пер", false},
-      {"п*т", "пот", true},      {"п*т", "пт", true},          {"п*т", "потоп", false},
-      {"*р*", "р", true},        {"*р*", "ворот", true},       {"*р*", "кот", false},
-      {"к[оиа]т", "кит", true},  {"к[оиа]т", "кет", false},    {"[кт]о[кт]", "ток", true},
-      {"*", "", true},           {"*", "ток", true},           {"", "", true},
-      {"???", "к0т", false},     {"к*т", "к\rт", false},       {"**т", "кот", true},
+      {"к?т", "кот", true},
+      {"к?т", "кит", true},
+      {"к?т", "кто", false},
+      {"к?т", "коты", false},
+      {"*ость", "кость", true},
+      {"*ость", "ость", true},
+      {"*ость", "остьи", false},
+      {"пере*", "переворот", true},
+      {"пере*", "пер", false},
+      {"п*т", "пот", true},
+      {"п*т", "пт", true},
+      {"п*т", "потоп", false},
+      {"*р*", "р", true},
+      {"*р*", "ворот", true},
+      {"*р*", "кот", false},
+      {"к[оиа]т", "кит", true},
+      {"к[оиа]т", "кет", false},
+      {"[кт]о[кт]", "ток", true},
+      {"*", "", true},
+      {"*", "ток", true},
+      {"", "", true},
+      {"???", "к0т", false},
+      {"к*т", "к\rт", false},
+      {"**т", "кот", true},
+      {"пар[!а]", "пару", true},
+      {"пар[!а]", "пара", false},
+      {"пар[^ау]", "пары", true},
+      {"пар[^ау]", "пару", false},
+      {"[!к]от", "0от", false},
   };
   for (const Case& c : cases) EXPECT_EQ(Matches(c.pattern, c.word), c.matches) << c.pattern << " " << c.word;
 }
@@ -66,6 +90,8 @@ TEST(WordPattern, FoldsYeAndYoBothWays) {
   EXPECT_TRUE(Matches("еж", "ёж", true));
   EXPECT_TRUE(Matches("[е]ж", "ёж", true));
   EXPECT_FALSE(Matches("[е]ж", "ёж"));
+  EXPECT_TRUE(Matches("[!е]ж", "ёж"));
+  EXPECT_FALSE(Matches("[!е]ж", "ёж", true));
 }
 
 TEST(WordPattern, TypedMarksAloneArePatternMarks) {
@@ -78,11 +104,14 @@ TEST(WordPattern, TypedMarksAloneArePatternMarks) {
 TEST(WordPattern, RefusesABrokenClass) {
   EXPECT_THROW(WordPattern(Typed(ToCp866("к[от")), false), PatternError);
   EXPECT_THROW(WordPattern(Typed(ToCp866("к[]т")), false), PatternError);
+  EXPECT_THROW(WordPattern(Typed(ToCp866("к[!]т")), false), PatternError);
+  EXPECT_THROW(WordPattern(Typed(ToCp866("к[^т")), false), PatternError);
 }
 
 TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckDropsNoMatch) {
   const std::string letters = ToCp866("аокт");
-  const std::string pieces[] = {ToCp866("а"), ToCp866("о"), ToCp866("к"), ToCp866("т"), "?", "*", ToCp866("[ок]")};
+  const std::string pieces[] = {ToCp866("а"), ToCp866("о"),    ToCp866("к"),    ToCp866("т"),    "?",
+                                "*",          ToCp866("[ок]"), ToCp866("[!а]"), ToCp866("[^от]")};
   std::mt19937 random(7);
   int matched = 0;
   for (int round = 0; round < 300; ++round) {

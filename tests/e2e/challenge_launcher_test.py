@@ -12,6 +12,7 @@ import unittest
 
 import harness
 import launchers
+from terminal_screen import TerminalScreen
 
 HUNSPELL_DIC = "/usr/share/hunspell/ru_RU.dic"
 NOUN_ANALYSER = "/usr/share/apertium/apertium-bel-rus/rus-bel.automorf.bin"
@@ -145,6 +146,15 @@ class LauncherChallengeChecks:
                                                      env=self.environment(), locale="ru_RU.UTF-8"))
         session.wait_for("слово> ")
         self.assertRegex(session.text, r"найдено 0 из \d+   очки 0 из \d+   Новичок")
+        # The build said that it builds, and its steps as they came; what it said stands under the first board,
+        # which cleared it.
+        before = session.text[:session.text.index("\x1b[H")]
+        for step in ("1/3 существительные среди основ", "3/3 запись словаря"):
+            self.assertIn("%s: %s" % (launcher.name, step), before)
+        said = [row for row in TerminalScreen(harness.ROWS, harness.COLUMNS).feed(before).lines() if row]
+        self.assertTrue(said[0].startswith("%s: создаётся словарь существительных в " % launcher.name), said)
+        rows = TerminalScreen(harness.ROWS, harness.COLUMNS).feed(session.text).lines()
+        self.assertEqual([row for row in said if row not in rows], [])
         session.type("")
         session.wait_for("Сохранено: найдено 0 из")
         self.assertEqual(session.wait_exit(), 0)

@@ -292,10 +292,10 @@ class ChallengeTest(ProgramTestCase):
 
     def test_a_base_word_that_cannot_be_played_is_refused(self):
         for word, message in (
-                ("порт", "в слове порт слов для поиска 0, а нужно не меньше 10; возьмите другое"),
+                ("порт", "в слове порт 0 слов для поиска, а нужно не меньше 10; возьмите другое"),
                 ("пере-ворот", "пере-ворот - не одно слово из русских букв"),
                 ("пере ворот", "пере ворот - не одно слово из русских букв"),
-                ("а" * 22, "слово %s длиннее 21 букв" % ("а" * 22))):
+                ("а" * 22, "слово %s длиннее 21 буквы" % ("а" * 22))):
             with self.subTest(word):
                 status, output, errors = self.piped("", args=(word,))
                 self.assertEqual((status, output), (1, ""))

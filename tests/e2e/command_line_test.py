@@ -1,15 +1,17 @@
 """The program's command line: help, the version and refusals answered before anything is opened or
-created, and the printer named on it: a file, or the terminal itself, where the listing is shown in the
-terminal's charset under the base word."""
+created, the printer named on it: a file, or the terminal itself, where the listing is shown in the
+terminal's charset under the base word, and a launcher's notice, shown again below the first screen."""
 
 import os
+import re
 import subprocess
 import unittest
 
 import harness
 from program_case import ProgramTestCase
 from screens import BASE_WORD_PROMPT, MENU_PROMPT, PRINTER_PROMPT
-from scripts import BASE
+from scripts import BASE, REPORT
+from terminal_screen import TerminalScreen
 
 WORDS = {4: ["сорт", "трос", "торт", "стол"], 5: ["сорта"], 7: ["отворот"]}
 
@@ -26,7 +28,7 @@ class AnswersTest(unittest.TestCase):
         self.directory = self.enterContext(harness.scratch_directory())
 
     def test_help_and_version_go_to_standard_output(self):
-        for args, first_line in ((["--help"], "Usage: slovar [--printer PATH]"), (["-h"], "Usage: slovar"),
+        for args, first_line in ((["--help"], "Usage: slovar [--printer PATH] [--notice TEXT]"), (["-h"], "Usage: slovar"),
                                  (["--version"], "slovar ")):
             with self.subTest(args=args):
                 status, out, err = run(self.directory, *args)
@@ -49,7 +51,8 @@ class AnswersTest(unittest.TestCase):
                 status, out, err = run(self.directory, *args)
                 self.assertEqual(status, 2)
                 self.assertEqual(out, "")
-                self.assertEqual(err.splitlines(), ["slovar: " + reason, "Usage: slovar [--printer PATH]",
+                self.assertEqual(err.splitlines(), ["slovar: " + reason,
+                                                    "Usage: slovar [--printer PATH] [--notice TEXT]",
                                                     "Try 'slovar --help' for more information."])
                 self.assertEqual(os.listdir(self.directory), [])
 
@@ -97,6 +100,25 @@ class NamedPrinterTest(ProgramTestCase):
         shown = session.dialogue
         after_base = shown.index(BASE_WORD_PROMPT + BASE + "\r\n") + len(BASE_WORD_PROMPT + BASE + "\r\n")
         self.assertEqual(shown[after_base:after_base + len(printed)], printed)
+
+    def test_a_notice_stands_below_the_first_screen_and_the_game_is_as_it_always_is(self):
+        self.write(WORDS)
+        notice = "play: building the dictionary\nplay: the printout goes to LPT1"
+        shown = {}
+        for args in ((), ("--notice", notice)):
+            session = self.start(args=list(args), rows=24)
+            session.wait_for(MENU_PROMPT)
+            if args:
+                session.wait_for("LPT1")
+                self.assertEqual(TerminalScreen(24, 80).feed(session.text).lines()[5:7], notice.split("\n"))
+            session.type(REPORT[0][1])
+            session.follow(REPORT[1:] + [(MENU_PROMPT, "0")])
+            self.assertEqual(session.wait_exit(), 0)
+            shown[args] = session.output
+        # What the notice adds stands between a save and a restore of the cursor, and nothing else is new.
+        added = re.compile(rb"\x1b7.*?\x1b8", re.DOTALL)
+        self.assertEqual(len(added.findall(shown[("--notice", notice)])), 1)
+        self.assertEqual(added.sub(b"", shown[("--notice", notice)]), shown[()])
 
 
 if __name__ == "__main__":

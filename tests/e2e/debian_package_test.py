@@ -86,6 +86,7 @@ class DebianPackageTest(unittest.TestCase):
         if built.returncode != 0:
             raise AssertionError("%s failed:\n%s%s" % (build, built.stdout, built.stderr))
         cls.package = built.stdout.splitlines()[-1]
+        cls.said = built.stderr
         cls.install_line = install
         cls.scratch = tempfile.TemporaryDirectory(prefix="slovar-deb-")
         cls.root = os.path.join(cls.scratch.name, "root")
@@ -110,6 +111,12 @@ class DebianPackageTest(unittest.TestCase):
         words = shlex.split(self.install_line)
         self.assertEqual(words[:3], ["sudo", "apt-get", "install"])
         self.assertEqual([os.path.normpath(path) for path in glob.glob(os.path.join(SOURCE, words[3]))], [self.package])
+
+    def test_the_build_names_every_program_that_it_packs(self):
+        building = [line for line in self.said.splitlines() if line.startswith("build-deb: building ")]
+        self.assertEqual(len(building), 1, self.said)
+        named = set(re.findall(r"slovar[a-z-]*", building[0].split(" in ")[0]))
+        self.assertEqual(named, {os.path.basename(path) for path in GAMES + TOOLS})
 
     def test_tree_holds_the_games_in_usr_games_and_the_tool_in_usr_bin(self):
         found = {os.path.relpath(os.path.join(folder, name), self.root)

@@ -11,6 +11,8 @@ them). Beside this module, for the tests that play the program:
     printer_fifo.py   LPT1 as a FIFO whose paper the test pulls.
     program_case.py   ProgramTestCase: a directory per case, the data-file guard over every run, and the
                       assertions on how a run ends.
+    terminal_screen.py
+                      what a terminal of a size shows after the bytes a program sent it.
 
 The programs
     program()                            the path of the game (SLOVAR_BIN).

@@ -15,8 +15,10 @@ import unittest
 import harness
 import launchers
 import screens
-from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, PRINTER_PROMPT, REPORT_HEADING
+from screens import BASE_WORD_PROMPT, CLEAR, MENU_PROMPT, MENU_ROWS, PRINTER_PROMPT, REPORT_HEADING
+from terminal_screen import TerminalScreen
 from scripts import REPORT, TO_BASE_WORD, game
+from screens import PRINT_QUESTION
 from printer_fifo import PrinterFifo
 from walk_model import cp866, heading
 
@@ -118,6 +120,52 @@ class LauncherPrinterChecks:
                                        env=environment)
                 self.assertEqual(shown.returncode, 0, shown.stderr)
                 self.assertEqual(shown.stdout, printed.decode("cp866").encode("utf-8"))
+
+    def test_a_printed_report_stays_on_the_screen_below_the_menu_that_comes_back(self):
+        # On a terminal of 80 by 24, where the menu and the report do not fit together: the report's last lines.
+        launcher = self.new_launcher()
+        session = self.session_with(launcher, rows=24)
+        session.follow(REPORT)
+        session.wait_for(MENU_PROMPT)
+        session.wait_for("Средняя длина слова")
+        screen = TerminalScreen(24, 80).feed(session.text).lines()
+        report = session.dialogue[session.dialogue.index(REPORT_HEADING):].split("\r\n")[:22]
+        self.assertEqual(screen[:5], [*MENU_ROWS, "", MENU_PROMPT.rstrip(), ""])
+        self.assertEqual(screen[5:], report[-19:])
+        self.assertIn("Число слов в словаре", screen[-3])
+
+        # It goes when the game writes on, and the game's own screen is as it always is.
+        session.follow([(None, "1")])
+        session.wait_for(PRINTER_PROMPT)
+        screen = TerminalScreen(24, 80).feed(session.text).lines()
+        self.assertEqual(screen, [*MENU_ROWS, "", MENU_PROMPT + "1", PRINTER_PROMPT.rstrip()] + [""] * 19)
+        session.follow([(None, ""), (CLEAR, ""), (BASE_WORD_PROMPT, "")])
+        session.follow([(MENU_PROMPT, "2"), (PRINT_QUESTION, "1"), (PRINTER_PROMPT, ""), (MENU_PROMPT, None),
+                        ("Средняя длина слова", "0")])
+        self.assertEnded(session)
+        # At the end the report stays, and the launcher's words come below it.
+        screen = TerminalScreen(24, 80).feed(session.text).lines()
+        said = [row for row, line in enumerate(screen) if line.startswith("The dictionary was the one in")]
+        self.assertEqual(len(said), 1, screen)
+        self.assertEqual(screen[said[0] - 4:said[0] - 1], report[19:22], screen)
+
+    def test_what_the_launcher_said_before_the_game_shows_below_the_first_menu(self):
+        # Built for the first time, with the printer file: what was said stands below the game's first screen.
+        launcher = self.new_launcher()
+        session = self.session_with(launcher, "--printer-file", rows=24)
+        session.wait_for(MENU_PROMPT)
+        said = session.dialogue[:session.dialogue.index(CLEAR)].split("\r\n")[:-1]
+        self.assertEqual([line.split(": ", 1)[0] for line in said], [launcher.name] * 3, said)
+        self.assertIn("building the dictionary in %s from " % launcher.folder, said[0])
+        self.assertEqual(said[1:], ["%s: press Enter at %s and once more on the empty screen after it"
+                                    % (launcher.name, PRINTER_PROMPT.rstrip()),
+                                    "%s: the printout goes to %s" % (launcher.name, launcher.printer)])
+        session.wait_for(said[-1])
+        screen = TerminalScreen(24, 80).feed(session.text)
+        rows = [line[at:at + 80] for line in said for at in range(0, len(line), 80)]
+        self.assertEqual(screen.text(), "\n".join([*MENU_ROWS, "", MENU_PROMPT.rstrip(), ""] + rows))
+        session.follow([(None, "0")])
+        self.assertEnded(session)
 
     def test_what_the_launcher_said_before_the_game_is_on_the_screen_after_it(self):
         # The game's first screen clears what was said before it: the printer file and the dictionary.
@@ -359,6 +407,8 @@ class LauncherPrinterChecks:
                 if before is not None:
                     self.write_printer_file(launcher, before)
                 session = self.session(launcher, "--follow-printout")
+                session.wait_for("%s: following %s: what the game prints to it comes here line by line; Ctrl-C ends"
+                                 % (launcher.name, launcher.printer))
                 shown = (before or b"").decode("cp866").replace("\r\n", "\n").replace("\n", "\r\n")
                 if shown:
                     session.wait_for(shown.rstrip("\r\n").rsplit("\r\n", 1)[-1])
@@ -460,6 +510,14 @@ class LauncherPrinterChecks:
                 self.assertEqual((answered.returncode, answered.stdout.decode(), answered.stderr.decode()),
                                  (status, out and out % fill, err and err % fill))
                 self.assertEqual(launcher.made(), made, "nothing is made, built or changed")
+
+    def test_the_short_usage_names_every_option_of_the_help(self):
+        launcher = self.new_launcher()
+        helped, refused = launcher.run(["--help"]), launcher.run(["--wrong"])
+        self.assertEqual((helped.returncode, refused.returncode), (0, 2), helped.stderr)
+        options = set(re.findall(r"^  (?:-h, )?(--[a-z-]+)", helped.stdout.decode(), re.MULTILINE))
+        self.assertIn("--challenge", options)
+        self.assertEqual(options - set(re.findall(r"--[a-z-]+", refused.stderr.decode())), set())
 
     def test_a_wrong_command_line_exits_2_before_anything_is_made(self):
         cases = ((["--printer-file=yes"], "unknown argument '--printer-file=yes'"),

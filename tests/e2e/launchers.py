@@ -111,6 +111,7 @@ class _Launcher:
 class InstalledLauncher(_Launcher):
     name = "slovar-play"
     short_usage = ["Usage: slovar-play [--full] [--printer-file]",
+                   "       slovar-play --challenge [--full] [--date YYYY-MM-DD | WORD]",
                    "       slovar-play --show-printout | --follow-printout | --clear-printout",
                    "       slovar-play --help | --version"]
 
@@ -127,6 +128,7 @@ class InstalledLauncher(_Launcher):
 class CheckoutLauncher(_Launcher):
     name = "play"
     short_usage = ["Usage: play [--full] [--printer-file]",
+                   "       play --challenge [--full] [--date YYYY-MM-DD | WORD]",
                    "       play --show-printout | --follow-printout | --clear-printout",
                    "       play --help"]
 

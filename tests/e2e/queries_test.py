@@ -230,6 +230,7 @@ def pattern_regex(pattern, fold=False):
     same = (lambda text: re.sub("[её]", "её", text)) if fold else (lambda text: text)
     parts = re.findall(r"\[[^]]*\]|.", pattern)
     return re.compile("".join(letter if part == "?" else letter + "*" if part == "*" else
+                              "(?![%s])%s" % (same(part[2:-1]), letter) if part[:2] in ("[!", "[^") else
                               "[%s]" % same(part[1:-1]) if part.startswith("[") else "[%s]" % same(part)
                               for part in parts))
 
@@ -293,6 +294,7 @@ class PuzzleQueriesTest(ProgramTestCase):
     def test_match_agrees_with_a_regular_expression(self):
         for options, pattern in (([], "к?т*"), ([], "*ость"), ([], "п*т"), ([], "*ре*"), ([], "[кмт]о??"),
                                  ([], "??[ая]?а"), (["--fold"], "*ёт"), (["--fold"], "[её]ж*"),
+                                 ([], "[!кмт]о??"), ([], "?о[^ст]*"), (["--fold"], "??[!е]т"),
                                  (["--max-length", "5"], "*а*")):
             with self.subTest(pattern=pattern, options=options):
                 regex = pattern_regex(pattern, "--fold" in options)

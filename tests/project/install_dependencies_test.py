@@ -25,6 +25,7 @@ PACKAGE_OF = {
     "gettext.sh": "gettext-base",
     "unmunch": "hunspell-tools",
     "lt-proc": "lttoolbox",
+    "gnuplot": "gnuplot-nox",
 }
 # The folders of files the script looks for, and the packages that bring them: the source of the Russian
 # locale, the Russian hunspell dictionary and the two Russian analysers of apertium.

@@ -25,6 +25,21 @@ COMPILED = pathlib.Path(os.environ["SLOVAR_BUILD_DIR"], "locale", "ru", "LC_MESS
 # `Backquotes` mark a name to type in the table, which stays as it is in every language.
 NAME = re.compile(r"`([^`]*)`")
 HELP_COLUMNS = 80
+# The words that stand counted in the Russian messages, each by the forms that a number puts it in: after
+# 1 (21, 31...), after 2 to 4 (22...), after 5 to 20 (25...); as a subject or an object ("21 слово") and
+# after "longer than", "more than", "without" ("длиннее 21 буквы").
+COUNTED_FORMS = [
+    ("слово", "слова", "слов"), ("слова", "слов", "слов"),
+    ("буква", "буквы", "букв"), ("буквы", "букв", "букв"),
+    ("очко", "очка", "очков"),
+    ("строка", "строки", "строк"), ("строки", "строк", "строк"),
+    ("байт", "байта", "байт"), ("байта", "байт", "байт"),
+    ("символа", "символов", "символов"),
+    ("плохая", "плохие", "плохих"),
+]
+COUNTED_WORDS = {form for forms in COUNTED_FORMS for form in forms}
+# A number put into a message: "%s" of the tool and the challenge, "$count" of the launchers.
+PLACEHOLDER = re.compile(r"%s|\$[a-z_]+")
 
 
 def run(root, *arguments):
@@ -55,6 +70,53 @@ class CommittedCatalogueTest(unittest.TestCase):
             if "\n" in message:
                 with self.subTest(message.splitlines()[0]):
                     self.assertEqual([line for line in text.splitlines() if len(line) > HELP_COLUMNS], [])
+
+
+def russian_form(count):
+    """Which of the three forms a Russian noun takes after the number: 0, 1 or 2."""
+    if count % 10 == 1 and count % 100 != 11:
+        return 0
+    return 1 if 2 <= count % 10 <= 4 and not 12 <= count % 100 <= 14 else 2
+
+
+def counted_words(text):
+    """The words of `text` that stand right after a number put into it, when they are counted words."""
+    return [match.group(1) for match in re.finditer("(?:%s) (\\w+)" % PLACEHOLDER.pattern, text)
+            if match.group(1) in COUNTED_WORDS]
+
+
+class PluralFormsTest(unittest.TestCase):
+    """Every number that stands beside a noun gives it its form: 1 слово, 2 слова, 5 слов, 21 слово."""
+
+    def catalogue(self):
+        with open(COMPILED, "rb") as f:
+            return gettext.GNUTranslations(f)
+
+    def test_a_counted_message_puts_its_noun_in_the_form_of_1_2_5_and_21(self):
+        catalogue = self.catalogue()
+        singulars = sorted({message[0] for message in catalogue._catalog if isinstance(message, tuple)})
+        self.assertGreater(len(singulars), 10)
+        for singular in singulars:
+            with self.subTest(singular):
+                # The plural's English is not looked up: the catalogue holds the forms under the singular.
+                shown = {count: counted_words(catalogue.ngettext(singular, "", count)) for count in (1, 2, 5, 21)}
+                self.assertNotEqual(shown[1], [], "a counted noun that COUNTED_FORMS lacks: add its forms")
+                for forms in zip(shown[1], shown[2], shown[5]):
+                    self.assertIn(forms, COUNTED_FORMS)
+                self.assertEqual(shown[21], shown[1])
+
+    def test_no_number_stands_beside_a_noun_in_a_message_without_plural_forms(self):
+        for message, text in self.catalogue()._catalog.items():
+            if message and not isinstance(message, tuple):
+                with self.subTest(message):
+                    self.assertEqual(counted_words(text), [])
+
+    def test_the_catalogue_chooses_the_russian_form_of_each_count(self):
+        catalogue = self.catalogue()
+        for count in (0, 1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111):
+            with self.subTest(count):
+                self.assertEqual(catalogue.ngettext("%s word", "%s words", count),
+                                 ("%s слово", "%s слова", "%s слов")[russian_form(count)])
 
 
 class ScratchCopyTest(ScratchSources, unittest.TestCase):

@@ -26,7 +26,8 @@ std::uintptr_t PageSize() {
 
 void OnBusFault(int signal_number, siginfo_t* info, void*) {
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
-  if (address < guarded_begin.load(std::memory_order_relaxed) || address >= guarded_end.load(std::memory_order_relaxed)) {
+  if (address < guarded_begin.load(std::memory_order_relaxed) ||
+      address >= guarded_end.load(std::memory_order_relaxed)) {
     // Not ours: the fault comes again at once, and is what it would have been without the guard.
     sigaction(signal_number, &earlier_action, nullptr);
     return;
@@ -83,8 +84,8 @@ bool MappedWindow::View(int fd, std::uint64_t offset, std::size_t size, std::uin
   const std::uint8_t* const first = start_ + (offset - offset_);
   const std::uintptr_t page = PageSize();
   first_fault.store(UINTPTR_MAX, std::memory_order_relaxed);
-  for (auto at = reinterpret_cast<std::uintptr_t>(first); at < reinterpret_cast<std::uintptr_t>(start_) + (end - offset_);
-       at = (at & ~(page - 1)) + page) {
+  for (auto at = reinterpret_cast<std::uintptr_t>(first);
+       at < reinterpret_cast<std::uintptr_t>(start_) + (end - offset_); at = (at & ~(page - 1)) + page) {
     (void)*reinterpret_cast<const volatile std::uint8_t*>(at);
   }
   std::atomic_signal_fence(std::memory_order_seq_cst);

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,17 @@ namespace slovar::posix {
 namespace {
 // How often a printout waiting for another program's looks again.
 constexpr int kLockRetryMilliseconds = 20;
+
+// Whether two terminals are one: the same device, or both the controlling terminal, which /dev/tty is
+// whatever device it stands for.
+bool SameTerminal(int one, int other) {
+  struct stat first {};
+  struct stat second {};
+  if (fstat(one, &first) != 0 || fstat(other, &second) != 0 || !S_ISCHR(second.st_mode)) return false;
+  if (first.st_rdev == second.st_rdev) return true;
+  const pid_t session = tcgetsid(one);
+  return session != -1 && session == tcgetsid(other);
+}
 }  // namespace
 
 IoError Printer::Open() {
@@ -26,6 +38,7 @@ IoError Printer::Open() {
   terminal_ = isatty(fd_) != 0;
   struct stat status {};
   regular_file_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  screens_terminal_ = terminal_ && screen_ != nullptr && SameTerminal(fd_, screen_->screen_fd());
   return 0;
 }
 
@@ -43,6 +56,7 @@ void Printer::EndPrintout() { flock(fd_, LOCK_UN); }
 
 IoError Printer::WriteCounted(Bytes bytes, std::size_t& taken) {
   if (!terminal_) return ErrorNumber(WriteAll(fd_, bytes, taken), Operation::kPrinterWrite);
+  if (screens_terminal_) screen_->Printed(bytes);
   // Converted, the bytes a terminal took before a failure are not known: none are counted then.
   const int error = WriteShown(fd_, charset_, bytes);
   taken = error == 0 ? bytes.size() : 0;

@@ -49,11 +49,14 @@ Terminal::Terminal(const Charset& charset, int keyboard_fd, int screen_fd)
 void Terminal::Open() { TurnOffTerminalFlags(keyboard_fd_, &termios::c_lflag, ECHOCTL); }
 
 IoError Terminal::Write(Bytes bytes) {
+  if (wiped_ != nullptr) wiped_->Wrote(bytes);
   return ErrorNumber(WriteShown(screen_fd_, charset_, bytes), Operation::kScreenWrite);
 }
 
 void Terminal::Clear() {
-  if (commands_) Command(kClear);
+  if (!commands_) return;
+  Command(kClear);
+  if (wiped_ != nullptr) wiped_->Cleared();
 }
 
 void Terminal::SetForeground(std::uint8_t colour) {
@@ -68,6 +71,7 @@ void Terminal::Command(const char* sequence) {
 }
 
 LineStatus Terminal::ReadLine(std::span<std::uint8_t, kMaxTypedLine> line, std::size_t& length) {
+  if (wiped_ != nullptr) wiped_->BeforeWait();
   length = 0;
   bool begun = false;
   // Only a CR kept right before the LF belongs to the line end.

@@ -6,6 +6,7 @@
 #include "src/platform/charset.h"
 #include "src/platform/platform.h"
 #include "src/platform/posix/keyboard_descriptor.h"
+#include "src/platform/posix/wiped_text.h"
 
 namespace slovar::posix {
 
@@ -17,6 +18,15 @@ class Terminal final : public Console {
   // When the keyboard is a terminal, its own echo of control keys is turned off for the run: the program
   // writes the "^C" of the break key itself.
   void Open() override;
+  // What a clear wipes before the player has read it comes back below the screen's text (wiped_text.h), on
+  // a screen that understands commands.
+  void ShowWhatIsWipedAgain(WipedText& wiped) {
+    if (commands_) wiped_ = &wiped;
+  }
+  // The way out: the cursor below what was shown again.
+  void Leave() {
+    if (wiped_ != nullptr) wiped_->BeforeEnd();
+  }
 
   IoError Write(Bytes bytes) override;
   void Clear() override;
@@ -42,6 +52,7 @@ class Terminal final : public Console {
   const bool commands_;
   const bool colour_;
 
+  WipedText* wiped_ = nullptr;
   std::array<std::uint8_t, 4096> typed_;
   std::size_t typed_next_ = 0;
   std::size_t typed_end_ = 0;
