@@ -45,7 +45,9 @@ std::string Outcome(const Args& args) {
     case Command::kBuild:
       return "build -o '" + line.build.output_dir.string() + "' charset " + line.build.charset + " " +
              (line.build.skip_capitalised ? "skip-capitalised " : "") + (line.build.quiet ? "quiet " : "") +
-             Listed(line.build.inputs);
+             (line.build.days.empty() ? "" : "days '" + line.build.days + "' ") + Listed(line.build.inputs);
+    case Command::kNouns:
+      return "nouns " + Listed(line.nouns);
     case Command::kCheck:
     case Command::kDump:
       return std::string(line.command == Command::kCheck ? "check" : "dump") + " '" + line.dir.string() + "'";
@@ -120,6 +122,14 @@ TEST(CommandLineTest, TakesOddArgumentsAsTyped) {
       {{"printout"}, "refused: no printer file given"},
       {{"printout", ""}, "refused: the printer file's name is empty"},
       {{"printout", "a", "b"}, "refused: one printer file only, not also 'b'"},
+      // The words of the day: a list named, as a word list is.
+      {{"build", "--days", "common.txt", "nouns.txt"}, "build -o '.' charset UTF-8 days 'common.txt' ['nouns.txt']"},
+      {{"build", "--days=-", "nouns.txt"}, "build -o '.' charset UTF-8 days '-' ['nouns.txt']"},
+      {{"build", "--days"}, "refused: option '--days' needs a value"},
+      // The analyser's output: files, "-" and none for standard input.
+      {{"nouns"}, "nouns []"},
+      {{"nouns", "a.txt", "-"}, "nouns ['a.txt' '-']"},
+      {{"nouns", "--quiet"}, "refused: unknown option '--quiet'"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.args), c.outcome);
 }

@@ -22,10 +22,10 @@ struct Table {
   const Texts& texts;
   Clock& clock;
   // The day of a word of the day and the statistics of its dictionary; none for a word of one's own.
-  std::optional<std::string> date;
+  std::optional<std::string> date{};
   DayStatisticsFile* statistics = nullptr;
-  Cp866 dictionary;  // the line that names the dictionary, on the first board
-  Cp866 message;     // shown under the first board
+  Cp866 dictionary{};  // the line that names the dictionary, on the first board
+  Cp866 message{};     // shown under the first board
 };
 
 // Throws std::system_error when the progress cannot be kept or the screen takes no more.
