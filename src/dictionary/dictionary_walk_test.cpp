@@ -370,19 +370,19 @@ struct CuttingTask {
   std::vector<std::string> words;
 };
 
-// Cut while its window is mapped, beyond what the walk holds: 100 at the first record cut, every one before
-// it taken, and no signal; within the window and past it, at a record's end and inside one.
-TEST(DictionaryWalk, FileCutWhileTheWalkMapsItStopsAtTheFirstRecordCut) {
-  const int records = 200000;  // 8 MB: several windows
+// Cut while the walk reads it, beyond what the walk holds: 100 at the first record cut, every one before it
+// taken; within the view and past it, at a record's end and inside one.
+TEST(DictionaryWalk, FileCutWhileTheWalkReadsItStopsAtTheFirstRecordCut) {
+  const int records = 200000;  // 8 MB: many views
   const struct {
     const char* what;
     int after;
     int kept;
     int extra;  // bytes of record kept + 1
   } cases[] = {
-      {"in the window, at a record's end", 10, 5000, 0},
-      {"in the window, inside a record", 10, 5000, 17},
-      {"in a later window", 4000, 150001, 39},
+      {"in the next view, at a record's end", 10, 5000, 0},
+      {"in the next view, inside a record", 10, 5000, 17},
+      {"in a later view", 4000, 150001, 39},
       {"to nothing", 1, 0, 0},
   };
   for (const auto& c : cases) {

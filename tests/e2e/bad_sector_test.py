@@ -1,6 +1,6 @@
 """A record file on a disk with a bad sector: a FUSE folder (faulty_folder.py) fails every read of chosen
-bytes of slovar.6, whether it comes from a read or from a page of a mapping. The system reads such a file
-a page at a time, so a bad byte makes its whole page unreadable. The listing then holds every record
+bytes of slovar.6. The system reads such a file a page at a time, so a bad byte makes its whole page
+unreadable. The listing then holds every record
 before the first that cannot be read, and the program stops with 161 there, as one read of each record
 does; a bad sector past the count is never read."""
 
@@ -19,7 +19,7 @@ from walk_model import cp866
 # Debian's fusepy is for Debian's own Python, whatever runs the tests.
 FUSE_PYTHON = "/usr/bin/python3"
 FAULTY_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "faulty_folder.py")
-RECORDS = 26208  # two 128 KiB views' worth, and more than a mapped window's pages beyond the fault
+RECORDS = 26208  # eight 128 KiB views' worth
 
 
 class BadSectorTest(ProgramTestCase):

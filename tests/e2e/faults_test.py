@@ -45,14 +45,6 @@ def bytes_read(session):
         return int(dict(line.split(":", 1) for line in f)["rchar"])
 
 
-def mapped_offset(session, name):
-    """How far into the file `name` the program has mapped it: the largest offset of its mappings."""
-    with open("/proc/%d/maps" % session.pid) as f:
-        offsets = [int(fields[2], 16) for fields in (line.split() for line in f)
-                   if len(fields) > 5 and os.path.basename(fields[5]) == name]
-    return max(offsets, default=0)
-
-
 class DataFileFaultsTest(ProgramTestCase):
     def test_missing_file(self):
         cases = [
@@ -432,7 +424,7 @@ class BreakTest(ProgramTestCase):
             ("a screen that takes no more", self.writing_to_a_screen_nobody_reads, False),
             ("an index that never ends", self.reading_an_endless_index, True),
             ("a record file that never ends", self.walking_an_endless_record_file, True),
-            ("a large record file, viewed where it stands", self.walking_a_large_mapped_record_file, True),
+            ("a large regular record file", self.walking_a_large_regular_record_file, True),
         ]
         for name, bring, screen_shown in cases:
             with self.subTest(name), self.case():
@@ -484,16 +476,16 @@ class BreakTest(ProgramTestCase):
         """The most records there can be."""
         return self.walking_zeros_for_the_report(2 ** 31 - 1)
 
-    def walking_a_large_mapped_record_file(self):
+    def walking_a_large_regular_record_file(self):
         """slovar.4 a regular file of 100 million records (4 GB of a hole, their positions short of the 32-bit
-        wrap), which the report walks through mapped windows, read by no read at all."""
+        wrap), walked for the report."""
         records = 100_000_000
         self.write(counts={4: records}, missing=["slovar.4"])
         with open(self.path("slovar.4"), "wb") as f:
             f.truncate(records * harness.RECORD_SIZE)
         session = self.at_menu()
         session.type("2")
-        self.wait_until(lambda: mapped_offset(session, "slovar.4") > LONG_READ, "the program to walk the record file")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
         return session
 
     def test_end_signals_during_a_listing_restore_the_terminal(self):
