@@ -57,7 +57,8 @@ void CheckCandidates(const slovar::DictWord& base, const slovar::NibbleSet& set,
                      slovar::RecordRun run) {
   const std::uint64_t by_byte = slovar::CandidatesByByte(set, run);
   FUZZ_CHECK(matcher.Candidates(run) == by_byte);
-  if (set.usable && slovar::HasVectorCandidates()) FUZZ_CHECK(slovar::CandidatesByVector(set, run) == by_byte);
+  if (set.usable && slovar::BestVectorUnit() != slovar::VectorUnit::kNone)
+    FUZZ_CHECK(slovar::CandidatesByVector(set, run) == by_byte);
   for (std::size_t i = 0; i < run.count; ++i) {
     const std::span<const std::uint8_t> word = slovar::RecordWord(run.record(i));
     const bool kept = (by_byte >> i & 1) != 0;

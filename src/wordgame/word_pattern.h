@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/dictionary/dictionary_files.h"
+#include "src/wordgame/sub_word_candidates.h"
 
 namespace slovar {
 
@@ -33,6 +34,10 @@ class WordPattern {
 
   // The records whose words are of a length the pattern can have, and begin and end as it may.
   std::uint64_t Candidates(RecordRun run) const;
+  // Of those, the records whose words the pattern matches.
+  std::uint64_t Accepted(RecordRun run) const {
+    return AcceptedOf(Candidates(run), run, [this](std::span<const std::uint8_t> word) { return Accepts(word); });
+  }
 
   bool Accepts(std::span<const std::uint8_t> word) const;
 
