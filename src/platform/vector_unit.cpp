@@ -2,7 +2,10 @@
 
 // The C library's answer; a system without one gets the plain path.
 #if defined(__x86_64__) && __has_include(<sys/platform/x86.h>)
+// The header speaks C's _Bool, which clang's C++ does not know.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 #define SLOVAR_X86_FEATURES 1
 #endif
 
