@@ -14,10 +14,11 @@ namespace slovar::posix {
 
 IoError Files::Open(const char* name, OpenMode mode, FileHandle& handle) {
   handle = kNoFile;
-  // Without waiting, so a FIFO in the dictionary's place is a seek error at its first read, not a hang.
+  // Without waiting, so a FIFO in the dictionary's place is a seek error at its first read, not a hang; and
+  // left so, which changes no read of a file and saves two calls of the system a file.
   int fd = -1;
   const bool to_write = mode == OpenMode::kReadWrite;
-  int error = OpenWithoutWaiting(name, to_write ? O_RDWR : O_RDONLY, 0, Blocking::kAfterOpening, fd);
+  int error = OpenWithoutWaiting(name, to_write ? O_RDWR : O_RDONLY, 0, Blocking::kNever, fd);
   struct stat status {};
   if (error == 0 && fstat(fd, &status) == 0) {
     // A folder opens read-only, but it is no file: access denied, as for a folder opened to write.
