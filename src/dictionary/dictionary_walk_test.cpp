@@ -223,6 +223,8 @@ TEST(DictionaryWalk, WalkOverABigFileReadsEveryRecordAcrossBlocks) {
     EXPECT_EQ(store.Walk(), c.status) << c.what;
     std::vector<std::string> expected;
     if (c.status == 0) {
+      // One view a block, file 13's one too, and no record read alone: each view asks for all it may.
+      EXPECT_EQ(store.memory.files.read_calls(), static_cast<std::size_t>((c.count + 3275) / 3276 + 1)) << c.what;
       expected = EventsWithWordsIn(12, NumberedWords(1, c.words));
       const auto at13 = std::find(expected.begin(), expected.end(), "begin 13") + 1;
       const std::vector<std::string> thirteen = NumberedWords(1, 3);
