@@ -119,6 +119,8 @@ class BadSectorTest(ProgramTestCase):
         """Between two walks, the second over a bad sector: a SIGBUS sent by hand ends the program as SIGBUS
         does, the terminal put back; ignored when the program started, it stays ignored, and the bad
         sector is 161, not a core."""
+        if harness.sanitized(harness.program()):
+            self.skipTest("a sanitizer takes SIGBUS for a crash of the program's own")
         letters, words, records, _ = walk_model.big_dictionary()
         first, bad = 100, 20000
         at = lambda k: (k - 1) * harness.RECORD_SIZE  # noqa: E731

@@ -613,6 +613,8 @@ class ClosedOutputTest(ToolTest):
 
 class SignalTest(ToolTest):
     def test_a_bus_signal_sent_in_the_middle_of_a_walk_ends_the_tool_as_it_would(self):
+        if harness.sanitized(TOOL):
+            self.skipTest("a sanitizer takes SIGBUS for a crash of the program's own")
         letters, words, records, _ = walk_model.big_dictionary()
         harness.write_dictionary(self.folder, counts={6: len(words)}, extra={"slovar.6": records})
         reading, writing = os.pipe()
