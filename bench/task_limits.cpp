@@ -274,26 +274,18 @@ struct Tally {
   sum = _mm512_ternarylogic_epi32(a, b, c, 0x96);
 }
 
-[[AVX512, gnu::always_inline]] inline __m512i Sixteen(__m512i (&level)[4], const __m512i* in, int stride) {
-  __m512i two_a, two_b, four_a, four_b, eight_a, eight_b, sixteen;
-#define at(k) in[(k)*stride]
-  Add3(level[0], at(0), at(1), two_a, level[0]);
-  Add3(level[0], at(2), at(3), two_b, level[0]);
-  Add3(level[1], two_a, two_b, four_a, level[1]);
-  Add3(level[0], at(4), at(5), two_a, level[0]);
-  Add3(level[0], at(6), at(7), two_b, level[0]);
-  Add3(level[1], two_a, two_b, four_b, level[1]);
-  Add3(level[2], four_a, four_b, eight_a, level[2]);
-  Add3(level[0], at(8), at(9), two_a, level[0]);
-  Add3(level[0], at(10), at(11), two_b, level[0]);
-  Add3(level[1], two_a, two_b, four_a, level[1]);
-  Add3(level[0], at(12), at(13), two_a, level[0]);
-  Add3(level[0], at(14), at(15), two_b, level[0]);
-  Add3(level[1], two_a, two_b, four_b, level[1]);
-  Add3(level[2], four_a, four_b, eight_b, level[2]);
-  Add3(level[3], eight_a, eight_b, sixteen, level[3]);
-#undef at
-  return sixteen;
+// Inputs added into the counters of a tree, pairs first, then pairs of their carries: what they carry
+// out, worth as many as they are (a power of two up to 16).
+template <int kInputs>
+[[AVX512, gnu::always_inline]] inline __m512i CarriedOut(__m512i (&level)[4], const __m512i* in, int stride) {
+  constexpr int kLevel = std::countr_zero(static_cast<unsigned>(kInputs)) - 1;
+  __m512i low = in[0], high = in[stride], carry;
+  if constexpr (kInputs > 2) {
+    low = CarriedOut<kInputs / 2>(level, in, stride);
+    high = CarriedOut<kInputs / 2>(level, in + kInputs / 2 * stride, stride);
+  }
+  Add3(level[kLevel], low, high, carry, level[kLevel]);
+  return carry;
 }
 
 [[AVX512]] void CountBits(__m512i bits, std::uint64_t weight, std::uint64_t* counts) {
@@ -307,7 +299,7 @@ struct Tally {
   for (int p = 0; p < 4; ++p) t.waiting[t.waiting_count][p] = sixteens[p];
   if (++t.waiting_count < 16) return;
   t.waiting_count = 0;
-  for (int p = 0; p < 4; ++p) CountBits(Sixteen(t.second[p], &t.waiting[0][p], 4), 256, t.counts + 8 * p);
+  for (int p = 0; p < 4; ++p) CountBits(CarriedOut<16>(t.second[p], &t.waiting[0][p], 4), 256, t.counts + 8 * p);
 }
 
 // The letters of two records as the bits of the four tables.
@@ -329,7 +321,7 @@ struct Tally {
     __m512i in[16][4];
     for (int k = 0; k < 16; ++k) planes(i + 2 * static_cast<std::size_t>(k), ~__mmask64{0}, in[k]);
     __m512i sixteens[4];
-    for (int p = 0; p < 4; ++p) sixteens[p] = Sixteen(t.first[p], &in[0][p], 4);
+    for (int p = 0; p < 4; ++p) sixteens[p] = CarriedOut<16>(t.first[p], &in[0][p], 4);
     Carried(t, sixteens);
   }
   for (; i < count; i += 2) {

@@ -7,6 +7,7 @@
 
 #include <bit>
 
+#include "src/dictionary/record_pair.h"
 #include "src/frequency/letter_tally.h"
 
 #define SLOVAR_AVX512 gnu::target("avx512f,avx512bw,avx512vbmi,popcnt")
@@ -16,25 +17,8 @@ namespace {
 
 constexpr int kPlanes = VectorTally::kPlanes;
 constexpr int kGroup = VectorTally::kGroup;
-constexpr unsigned kSecondRecord = kRecordSize;
 constexpr int kLettersAPlane = 8;
 
-// Of each lane of a vector loaded at a record: its place in its record's word, 255 outside the words; and
-// the lane of its record's length byte. The vector holds the first record whole and the second from its
-// length byte (lane 40) through its 21st character (lane 61).
-constexpr std::array<std::uint8_t, 64> Places() {
-  std::array<std::uint8_t, 64> places{};
-  for (unsigned lane = 0; lane < 64; ++lane) {
-    const unsigned at = lane % kSecondRecord;
-    places[lane] = at >= 1 && at <= kMaxWordLength ? static_cast<std::uint8_t>(at - 1) : 255;
-  }
-  return places;
-}
-constexpr std::array<std::uint8_t, 64> LengthLanes() {
-  std::array<std::uint8_t, 64> lanes{};
-  for (unsigned lane = 0; lane < 64; ++lane) lanes[lane] = lane < kSecondRecord ? 0 : kSecondRecord;
-  return lanes;
-}
 // For each plane, the bytes 0x80 to 0xFF: the bit of the letter, for the 8 letters of the plane.
 constexpr std::array<std::array<std::uint8_t, 128>, kPlanes> LetterBits() {
   std::array<std::array<std::uint8_t, 128>, kPlanes> bits{};
@@ -44,8 +28,6 @@ constexpr std::array<std::array<std::uint8_t, 128>, kPlanes> LetterBits() {
   }
   return bits;
 }
-alignas(64) constexpr std::array<std::uint8_t, 64> kPlaces = Places();
-alignas(64) constexpr std::array<std::uint8_t, 64> kLengthLanes = LengthLanes();
 alignas(64) constexpr std::array<std::array<std::uint8_t, 128>, kPlanes> kLetterBits = LetterBits();
 
 struct Tables {
@@ -60,8 +42,8 @@ struct Tables {
     tables.bits[plane][0] = _mm512_load_si512(kLetterBits[plane].data());
     tables.bits[plane][1] = _mm512_load_si512(kLetterBits[plane].data() + 64);
   }
-  tables.places = _mm512_load_si512(kPlaces.data());
-  tables.length_lanes = _mm512_load_si512(kLengthLanes.data());
+  tables.places = _mm512_load_si512(record_pair::kPlaces.data());
+  tables.length_lanes = _mm512_load_si512(record_pair::kLengthLanes.data());
   return tables;
 }
 
@@ -86,25 +68,21 @@ struct Tables {
   sum = _mm512_ternarylogic_epi32(a, b, c, 0x96);
 }
 
-// Sixteen inputs into the counters of 1, 2, 4 and 8 of a tree; what it carries out, worth 16.
-[[SLOVAR_AVX512, gnu::always_inline]] inline __m512i Sixteen(__m512i (&level)[4], const __m512i (&in)[kGroup]) {
-  __m512i twos_a, twos_b, fours_a, fours_b, eights_a, eights_b, sixteens;
-  Add3(level[0], in[0], in[1], twos_a, level[0]);
-  Add3(level[0], in[2], in[3], twos_b, level[0]);
-  Add3(level[1], twos_a, twos_b, fours_a, level[1]);
-  Add3(level[0], in[4], in[5], twos_a, level[0]);
-  Add3(level[0], in[6], in[7], twos_b, level[0]);
-  Add3(level[1], twos_a, twos_b, fours_b, level[1]);
-  Add3(level[2], fours_a, fours_b, eights_a, level[2]);
-  Add3(level[0], in[8], in[9], twos_a, level[0]);
-  Add3(level[0], in[10], in[11], twos_b, level[0]);
-  Add3(level[1], twos_a, twos_b, fours_a, level[1]);
-  Add3(level[0], in[12], in[13], twos_a, level[0]);
-  Add3(level[0], in[14], in[15], twos_b, level[0]);
-  Add3(level[1], twos_a, twos_b, fours_b, level[1]);
-  Add3(level[2], fours_a, fours_b, eights_b, level[2]);
-  Add3(level[3], eights_a, eights_b, sixteens, level[3]);
-  return sixteens;
+// Inputs added into the counters of 1, 2, 4 and 8 of a tree, pairs first, then pairs of their carries:
+// what they carry out, worth as many as they are. Their number is a power of two up to 16.
+template <int kInputs>
+[[SLOVAR_AVX512, gnu::always_inline]] inline __m512i CarriedOut(__m512i (&level)[4], const __m512i* in) {
+  constexpr int kLevel = std::countr_zero(static_cast<unsigned>(kInputs)) - 1;
+  __m512i low, high, carry;
+  if constexpr (kInputs == 2) {
+    low = in[0];
+    high = in[1];
+  } else {
+    low = CarriedOut<kInputs / 2>(level, in);
+    high = CarriedOut<kInputs / 2>(level, in + kInputs / 2);
+  }
+  Add3(level[kLevel], low, high, carry, level[kLevel]);
+  return carry;
 }
 
 // One input into the counters of a tree, a carry rippling up; what it carries out, worth 16.
@@ -137,7 +115,7 @@ struct Tables {
     __m512i in[kGroup];
     for (int level = 0; level < kTreeLevels; ++level) second[level] = Load(second_[plane][level]);
     for (int k = 0; k < kGroup; ++k) in[k] = Load(waiting_[k][plane]);
-    CountBits(Sixteen(second, in), std::uint64_t{kGroup} * kGroup, counted_.data() + plane * kLettersAPlane);
+    CountBits(CarriedOut<kGroup>(second, in), std::uint64_t{kGroup} * kGroup, counted_.data() + plane * kLettersAPlane);
     for (int level = 0; level < kTreeLevels; ++level) Store(second_[plane][level], second[level]);
   }
 }
@@ -159,7 +137,7 @@ struct Tables {
       for (int plane = 0; plane < kPlanes; ++plane) in[plane][k] = planes[plane];
     }
     for (int plane = 0; plane < kPlanes; ++plane)
-      Store(waiting_[waiting_count_][plane], Sixteen(first[plane], in[plane]));
+      Store(waiting_[waiting_count_][plane], CarriedOut<kGroup>(first[plane], in[plane]));
     if (++waiting_count_ == kGroup) SecondTree();
   }
   for (; i < run.count; i += kPair) {

@@ -1,6 +1,7 @@
 // It pays: the whole listing of the 21-letter base word of the benchmark, whose letters 278,000 words
 // of the real dictionary hold only, takes 6.2 ms against 9.9 ms with the 32-byte pre-check and the
 // fields' count after it, and a listing of few words 0.9 times the floor of reading (bench/run).
+#include "src/dictionary/record_pair.h"
 #include "src/wordgame/counted_letters.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -14,32 +15,11 @@
 namespace slovar {
 namespace {
 
-// A vector loaded at a record holds the first record whole and the second from its length byte (lane 40)
-// through its 21st character (lane 61).
-constexpr unsigned kSecondRecord = kRecordSize;
-constexpr std::uint64_t kFirstWord = std::uint64_t{0x1FFFFF} << 1;
-constexpr std::uint64_t kSecondWord = kFirstWord << kSecondRecord;
+using record_pair::kFirstWord;
+using record_pair::kSecondWord;
 constexpr unsigned kCountedAtOnce = 16;  // characters of one conflict detection
 // The last characters of a longer word are counted in a second vector, from this character on.
 constexpr unsigned kTailFrom = kMaxWordLength - kCountedAtOnce;
-
-// Of each lane: its place in its record's word, 255 outside the words.
-constexpr std::array<std::uint8_t, 64> Places() {
-  std::array<std::uint8_t, 64> places{};
-  for (unsigned lane = 0; lane < 64; ++lane) {
-    const unsigned at = lane % kSecondRecord;
-    places[lane] = at >= 1 && at <= kMaxWordLength ? static_cast<std::uint8_t>(at - 1) : 255;
-  }
-  return places;
-}
-// Of each lane: the lane of its record's length byte.
-constexpr std::array<std::uint8_t, 64> LengthLanes() {
-  std::array<std::uint8_t, 64> lanes{};
-  for (unsigned lane = 0; lane < 64; ++lane) lanes[lane] = lane < kSecondRecord ? 0 : kSecondRecord;
-  return lanes;
-}
-alignas(64) constexpr std::array<std::uint8_t, 64> kPlaces = Places();
-alignas(64) constexpr std::array<std::uint8_t, 64> kLengthLanes = LengthLanes();
 
 struct Tables {
   __m512i held[4];
@@ -54,8 +34,8 @@ struct Tables {
     tables.held[quarter] = _mm512_load_si512(pool.held.data() + 64 * quarter);
     tables.same[quarter] = _mm512_load_si512(pool.same.data() + 64 * quarter);
   }
-  tables.places = _mm512_load_si512(kPlaces.data());
-  tables.length_lanes = _mm512_load_si512(kLengthLanes.data());
+  tables.places = _mm512_load_si512(record_pair::kPlaces.data());
+  tables.length_lanes = _mm512_load_si512(record_pair::kLengthLanes.data());
   return tables;
 }
 

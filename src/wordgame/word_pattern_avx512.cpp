@@ -1,5 +1,6 @@
 // It pays: the pre-check of a pattern looks at every record of the real dictionary, and `match к?т*` takes
 // 6.6 ms with it against 8.1 ms byte by byte, on one processor (bench/run).
+#include "src/dictionary/record_pair.h"
 #include "src/wordgame/word_pattern.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -10,17 +11,8 @@
 namespace slovar {
 namespace {
 
-// A vector loaded at a record holds the first record whole and the second from its length byte (lane 40).
-constexpr unsigned kSecondRecord = kRecordSize;
-constexpr std::uint64_t kLengthLanes = 1 | std::uint64_t{1} << kSecondRecord;
-
-// Of each lane: the lane of its record's length byte.
-constexpr std::array<std::uint8_t, 64> LengthLanes() {
-  std::array<std::uint8_t, 64> lanes{};
-  for (unsigned lane = 0; lane < 64; ++lane) lanes[lane] = lane < kSecondRecord ? 0 : kSecondRecord;
-  return lanes;
-}
-alignas(64) constexpr std::array<std::uint8_t, 64> kLengthLane = LengthLanes();
+using record_pair::kSecond;
+constexpr std::uint64_t kLengthBytes = 1 | std::uint64_t{1} << kSecond;  // the lanes of the two length bytes
 
 [[SLOVAR_AVX512, gnu::always_inline]] inline __m512i Lookup(const __m512i (&table)[4], __m512i bytes) {
   const __m512i below_128 = _mm512_permutex2var_epi8(table[0], bytes, table[1]);
@@ -37,7 +29,7 @@ alignas(64) constexpr std::array<std::uint8_t, 64> kLengthLane = LengthLanes();
     first[quarter] = _mm512_load_si512(ends.first.data() + 64 * quarter);
     last[quarter] = _mm512_load_si512(ends.last.data() + 64 * quarter);
   }
-  const __m512i length_lanes = _mm512_load_si512(kLengthLane.data());
+  const __m512i length_lanes = _mm512_load_si512(record_pair::kLengthLanes.data());
   const __m512i shortest = _mm512_set1_epi8(static_cast<char>(ends.shortest));
   const __m512i longest = _mm512_set1_epi8(static_cast<char>(ends.longest));
   std::uint64_t candidates = 0;
@@ -53,8 +45,8 @@ alignas(64) constexpr std::array<std::uint8_t, 64> kLengthLane = LengthLanes();
     // The first character stands one lane past the length byte.
     const __mmask64 first_allowed = _mm512_movepi8_mask(Lookup(first, bytes)) >> 1;
     const __mmask64 last_allowed = _mm512_movepi8_mask(Lookup(last, last_chars));
-    const __mmask64 may = kLengthLanes & fits & first_allowed & last_allowed;
-    candidates |= ((may & 1) | (may >> (kSecondRecord - 1) & 2)) << i;
+    const __mmask64 may = kLengthBytes & fits & first_allowed & last_allowed;
+    candidates |= ((may & 1) | (may >> (kSecond - 1) & 2)) << i;
   }
   // A run of an odd number of records: the load left the lanes past it empty, but not the mask.
   return run.count == 64 ? candidates : candidates & ((std::uint64_t{1} << run.count) - 1);
