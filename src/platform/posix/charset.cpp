@@ -5,7 +5,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <initializer_list>
@@ -76,10 +75,11 @@ bool NamesUtf8(std::string_view name) {
   const std::size_t dot = name.find('.');
   if (dot == std::string_view::npos) return false;
   std::string codeset;
-  // The C library's own normal form of a codeset: letters and digits, in lower case.
+  // The C library's own normal form of a codeset: its ASCII letters and digits, in lower case, whatever the
+  // locale of the moment.
   for (const char c : name.substr(dot + 1, name.find('@', dot) - dot - 1)) {
-    if (std::isalnum(static_cast<unsigned char>(c)) != 0)
-      codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9')) codeset += lower;
   }
   return codeset == "utf8";
 }
