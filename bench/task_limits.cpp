@@ -303,11 +303,12 @@ template <int kInputs>
 }
 
 // The letters of two records as the bits of the four tables.
-[[AVX512, gnu::always_inline]] inline void Planes(Tally& t, __m512i places, __m512i lengths, const std::uint8_t* at,
-                                                  __mmask64 load, __m512i (&out)[4]) {
+[[AVX512, gnu::always_inline]] inline void Planes(const Tally& t, __m512i places, __m512i lengths,
+                                                  const std::uint8_t* at, __mmask64 load, __m512i (&out)[4],
+                                                  std::uint64_t& characters) {
   const __m512i bytes = _mm512_maskz_loadu_epi8(load, at);
   const __mmask64 word = _mm512_cmplt_epu8_mask(places, _mm512_permutexvar_epi8(lengths, bytes));
-  t.characters += static_cast<std::uint64_t>(std::popcount(word));
+  characters += static_cast<std::uint64_t>(std::popcount(word));
   const __mmask64 high = word & _mm512_movepi8_mask(bytes);
   for (int p = 0; p < 4; ++p) out[p] = _mm512_maskz_permutex2var_epi8(high, t.bits[p][0], bytes, t.bits[p][1]);
 }
@@ -315,13 +316,19 @@ template <int kInputs>
 [[AVX512]] void TallyRecords(Tally& t, const std::uint8_t* records, std::size_t count) {
   const __m512i places = _mm512_load_si512(kLanes.places);
   const __m512i lengths = _mm512_load_si512(kLanes.lengths);
-#define planes(i, load, out) Planes(t, places, lengths, records + (i)*kRecord, load, out)
+  // The counters and the characters' count in registers for the block, not in memory.
+  __m512i first[4][4];
+  std::uint64_t characters = 0;
+  for (int p = 0; p < 4; ++p) {
+    for (int level = 0; level < 4; ++level) first[p][level] = t.first[p][level];
+  }
+#define planes(i, load, out) Planes(t, places, lengths, records + (i)*kRecord, load, out, characters)
   std::size_t i = 0;
   for (; i + 32 <= count; i += 32) {
     __m512i in[16][4];
     for (int k = 0; k < 16; ++k) planes(i + 2 * static_cast<std::size_t>(k), ~__mmask64{0}, in[k]);
     __m512i sixteens[4];
-    for (int p = 0; p < 4; ++p) sixteens[p] = CarriedOut<16>(t.first[p], &in[0][p], 4);
+    for (int p = 0; p < 4; ++p) sixteens[p] = CarriedOut<16>(first[p], &in[0][p], 4);
     Carried(t, sixteens);
   }
   for (; i < count; i += 2) {
@@ -329,7 +336,7 @@ template <int kInputs>
     planes(i, i + 2 <= count ? ~__mmask64{0} : (__mmask64{1} << kRecord) - 1, in);
     __m512i sixteens[4];
     for (int p = 0; p < 4; ++p) {
-      for (__m512i& level : t.first[p]) {
+      for (__m512i& level : first[p]) {
         const __m512i carry = _mm512_and_si512(level, in[p]);
         level = _mm512_xor_si512(level, in[p]);
         in[p] = carry;
@@ -339,6 +346,10 @@ template <int kInputs>
     Carried(t, sixteens);
   }
 #undef planes
+  for (int p = 0; p < 4; ++p) {
+    for (int level = 0; level < 4; ++level) t.first[p][level] = first[p][level];
+  }
+  t.characters += characters;
 }
 
 // Letters 1 to 32 in alphabetical order without ё, as CP866 has them.

@@ -127,13 +127,15 @@ template <int kInputs>
   for (int plane = 0; plane < kPlanes; ++plane) {
     for (int level = 0; level < kTreeLevels; ++level) first[plane][level] = Load(first_[plane][level]);
   }
+  // In a register for the run: a count in memory would wait for its own store at every pair.
+  std::uint64_t characters = 0;
   constexpr std::size_t kPair = 2;
   std::size_t i = 0;
   for (; i + kPair * kGroup <= run.count; i += kPair * kGroup) {
     __m512i in[kPlanes][kGroup];
     for (int k = 0; k < kGroup; ++k) {
       __m512i planes[kPlanes];
-      Planes(tables, run.record(i + kPair * static_cast<std::size_t>(k)), ~__mmask64{0}, planes, characters_);
+      Planes(tables, run.record(i + kPair * static_cast<std::size_t>(k)), ~__mmask64{0}, planes, characters);
       for (int plane = 0; plane < kPlanes; ++plane) in[plane][k] = planes[plane];
     }
     for (int plane = 0; plane < kPlanes; ++plane)
@@ -143,7 +145,7 @@ template <int kInputs>
   for (; i < run.count; i += kPair) {
     const __mmask64 load = i + kPair <= run.count ? ~__mmask64{0} : (__mmask64{1} << kRecordSize) - 1;
     __m512i planes[kPlanes];
-    Planes(tables, run.record(i), load, planes, characters_);
+    Planes(tables, run.record(i), load, planes, characters);
     for (int plane = 0; plane < kPlanes; ++plane)
       Store(waiting_[waiting_count_][plane], One(first[plane], planes[plane]));
     if (++waiting_count_ == kGroup) SecondTree();
@@ -151,6 +153,7 @@ template <int kInputs>
   for (int plane = 0; plane < kPlanes; ++plane) {
     for (int level = 0; level < kTreeLevels; ++level) Store(first_[plane][level], first[plane][level]);
   }
+  characters_ += characters;
 }
 
 [[SLOVAR_AVX512]] std::array<std::uint64_t, 33> VectorTally::Counts() const {
