@@ -1,9 +1,9 @@
 // The word game's fast test against its defining one: for a random base word and a run of random
 // records, SubWordMatcher must accept exactly the words that SubWordSearch accepts on a fresh copy of
-// the base word, whatever the bytes, the "0" that marks a used position included; and the filter that
-// picks the candidates of a run of records, byte by byte or by vector, must never drop a word that
-// the base word spells and must keep exactly the words made of its characters and "0". The records'
-// length bytes are random too: a record's word is its first min(length, 21) characters.
+// the base word, whatever the bytes, the "0" that marks a used position included, one word at a time and
+// a run at once in every form of the processor; and the filter that picks the candidates of a run of
+// records, byte by byte or by vector, must keep exactly the words made of the base word's characters and
+// "0". The records' length bytes are random too: a record's word is its first min(length, 21) characters.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -52,20 +52,28 @@ void CheckCharacterSet(const slovar::DictWord& base, const slovar::NibbleSet& se
   }
 }
 
-// The filter over one run of records, in every form, against the words one by one.
-void CheckCandidates(const slovar::DictWord& base, const slovar::NibbleSet& set, slovar::SubWordMatcher& matcher,
-                     slovar::RecordRun run) {
+// The filter and the matcher over one run of records, in every form, against the words one by one.
+void CheckRun(const slovar::DictWord& base, const slovar::NibbleSet& set, slovar::RecordRun run) {
   const std::uint64_t by_byte = slovar::CandidatesByByte(set, run);
-  FUZZ_CHECK(matcher.Candidates(run) == by_byte);
-  if (set.usable && slovar::HasVectorCandidates()) FUZZ_CHECK(slovar::CandidatesByVector(set, run) == by_byte);
+  if (set.usable && slovar::BestVectorUnit() != slovar::VectorUnit::kNone) {
+    FUZZ_CHECK(slovar::CandidatesByVector(set, run) == by_byte);
+  }
+  std::uint64_t spelled = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
     const std::span<const std::uint8_t> word = slovar::RecordWord(run.record(i));
     const bool kept = (by_byte >> i & 1) != 0;
     FUZZ_CHECK(kept == std::all_of(word.begin(), word.end(), [&](std::uint8_t c) { return InBaseWord(base, c); }));
     slovar::DictWord work_copy = base;
-    if (slovar::SubWordSearch(work_copy, word)) FUZZ_CHECK(kept);
+    if (slovar::SubWordSearch(work_copy, word)) {
+      FUZZ_CHECK(kept);
+      spelled |= std::uint64_t{1} << i;
+    }
   }
   FUZZ_CHECK(run.count == kLongestRun || by_byte >> run.count == 0);
+  for (const auto unit : {slovar::VectorUnit::kNone, slovar::VectorUnit::kAvx2, slovar::VectorUnit::kAvx512}) {
+    if (unit <= slovar::BestVectorUnit())
+      FUZZ_CHECK(slovar::SubWordMatcher(base.view(), unit).Accepted(run) == spelled);
+  }
 }
 
 }  // namespace
@@ -106,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckCharacterSet(base, set);
   const std::size_t count = records.size() / kRecordSize;
   for (std::size_t first = 0; first < count; first += kLongestRun) {
-    CheckCandidates(base, set, matcher, {records.data() + first * kRecordSize, std::min(kLongestRun, count - first)});
+    CheckRun(base, set, {records.data() + first * kRecordSize, std::min(kLongestRun, count - first)});
   }
   return 0;
 }

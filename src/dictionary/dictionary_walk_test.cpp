@@ -223,6 +223,8 @@ TEST(DictionaryWalk, WalkOverABigFileReadsEveryRecordAcrossBlocks) {
     EXPECT_EQ(store.Walk(), c.status) << c.what;
     std::vector<std::string> expected;
     if (c.status == 0) {
+      // One view a block, file 13's one too, and no record read alone: each view asks for all it may.
+      EXPECT_EQ(store.memory.files.read_calls(), static_cast<std::size_t>((c.count + 3275) / 3276 + 1)) << c.what;
       expected = EventsWithWordsIn(12, NumberedWords(1, c.words));
       const auto at13 = std::find(expected.begin(), expected.end(), "begin 13") + 1;
       const std::vector<std::string> thirteen = NumberedWords(1, 3);
@@ -370,19 +372,19 @@ struct CuttingTask {
   std::vector<std::string> words;
 };
 
-// Cut while its window is mapped, beyond what the walk holds: 100 at the first record cut, every one before
-// it taken, and no signal; within the window and past it, at a record's end and inside one.
-TEST(DictionaryWalk, FileCutWhileTheWalkMapsItStopsAtTheFirstRecordCut) {
-  const int records = 200000;  // 8 MB: several windows
+// Cut while the walk reads it, beyond what the walk holds: 100 at the first record cut, every one before it
+// taken; within the view and past it, at a record's end and inside one.
+TEST(DictionaryWalk, FileCutWhileTheWalkReadsItStopsAtTheFirstRecordCut) {
+  const int records = 200000;  // 8 MB: many views
   const struct {
     const char* what;
     int after;
     int kept;
     int extra;  // bytes of record kept + 1
   } cases[] = {
-      {"in the window, at a record's end", 10, 5000, 0},
-      {"in the window, inside a record", 10, 5000, 17},
-      {"in a later window", 4000, 150001, 39},
+      {"in the next view, at a record's end", 10, 5000, 0},
+      {"in the next view, inside a record", 10, 5000, 17},
+      {"in a later view", 4000, 150001, 39},
       {"to nothing", 1, 0, 0},
   };
   for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "src/io/cp866_text.h"
 #include "src/io/checked_io.h"
+#include "src/io/cp866_text.h"
 
 namespace slovar {
 namespace {

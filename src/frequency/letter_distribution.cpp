@@ -4,8 +4,8 @@
 
 #include "src/dictionary/dictionary.h"
 #include "src/frequency/frequency_report.h"
-#include "src/io/cp866_text.h"
 #include "src/io/checked_io.h"
+#include "src/io/cp866_text.h"
 #include "src/io/printer_prompt.h"
 
 namespace slovar {

@@ -5,6 +5,7 @@
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/dictionary/dictionary_walk.h"
+#include "src/frequency/vector_tally.h"
 #include "src/io/step_check.h"
 
 namespace slovar {
@@ -70,21 +71,34 @@ void Histogram::Words(RecordRun run) {
   for (std::size_t i = 0; i < run.count;) i += (this->*kStretchOfLength[RecordWord(run.record(i)).size()])(run, i);
 }
 
-// The walk's task: the histogram of the whole dictionary.
+// The walk's task: the counts of the whole dictionary, by vector where the processor can.
 struct Tally {
   void BeginFile(std::uint8_t) {}
   void EndFile(std::uint8_t) {}
-  void Words(RecordRun run) { counts.Words(run); }
+  void Words(RecordRun run) {
+    if (by_vector) {
+      vector_counts.Words(run);
+    } else {
+      counts.Words(run);
+    }
+  }
 
+  bool by_vector;
   Histogram counts;
+  VectorTally vector_counts;
 };
 
 }  // namespace
 
-void CountLetters(StepCheck& check, Dictionary& dictionary, LetterTally& tally) {
-  Tally task;
+void CountLetters(StepCheck& check, Dictionary& dictionary, LetterTally& tally, VectorUnit unit) {
+  Tally task{unit == VectorUnit::kAvx512, {}, {}};
   WalkDictionary(check, dictionary, task);
-  task.counts.WriteTo(tally);
+  if (!task.by_vector) {
+    task.counts.WriteTo(tally);
+    return;
+  }
+  const std::array<std::uint64_t, kLetterCount + 1> counts = task.vector_counts.Counts();
+  for (int l = 0; l <= kLetterCount; ++l) tally[l] = static_cast<std::int32_t>(counts[l]);
 }
 
 void ComputeFrequencies(StepCheck& check, const LetterTally& tally, FrequencyTable& frequencies) {

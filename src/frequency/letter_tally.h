@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "src/platform/cp866_letters.h"
+#include "src/platform/vector_unit.h"
 
 namespace slovar {
 
@@ -32,8 +33,9 @@ constexpr std::uint8_t LetterCode(int index) {
   return static_cast<std::uint8_t>(index <= 16 ? cp866::kLowerA + index - 1 : cp866::kLowerR + index - 17);
 }
 
-// Walks the dictionary and sets the whole tally: every character counts in [0], every letter in its own.
-void CountLetters(StepCheck& check, Dictionary& dictionary, LetterTally& tally);
+// Walks the dictionary and sets the whole tally: every character counts in [0], every letter in its own. By
+// default in the fastest form the processor has; a test names each.
+void CountLetters(StepCheck& check, Dictionary& dictionary, LetterTally& tally, VectorUnit unit = BestVectorUnit());
 // F[l] = T[l] / T[0]; a total of 0 stops the program with error 200.
 void ComputeFrequencies(StepCheck& check, const LetterTally& tally, FrequencyTable& frequencies);
 // Stable insertion sort, largest frequency first, the order written over the counts.

@@ -1,9 +1,9 @@
 // The letter count over the whole dictionary: the walk and the tally of every character.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/perftest_dictionary.h"
 #include "src/frequency/letter_tally.h"
 #include "tests/support/memory_store.h"
+#include "tests/support/perftest_dictionary.h"
 
 namespace slovar {
 namespace {

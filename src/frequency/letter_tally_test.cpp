@@ -14,6 +14,7 @@
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/program_stops.h"
+#include "tests/support/vector_units.h"
 
 namespace slovar {
 namespace {
@@ -44,7 +45,7 @@ struct Analysis : MemoryStore {
     for (const auto& [n, count] : counts) dictionary.word_counts[n] = count;
   }
 
-  void Count() { CountLetters(io, dictionary, letters.tally); }
+  void Count(VectorUnit unit = BestVectorUnit()) { CountLetters(io, dictionary, letters.tally, unit); }
   void Divide() { ComputeFrequencies(io, letters.tally, letters.frequencies); }
 
   LetterAnalysis letters;
@@ -289,16 +290,19 @@ TEST(LetterTally, LargeFilesCountedThroughViewsGiveTheCountsOfOneReadPerRecord) 
     expected[0] += static_cast<int>(word.size());
     ++records;
   }
-  // Views of a byte show no whole record: each is read on its own.
-  for (const std::size_t window : {std::size_t{1}, std::size_t{1000}, SIZE_MAX}) {
-    Analysis analysis({});
-    analysis.memory.files.EndViewsEvery(window);
-    analysis.memory.files.Put(FileNameOf(9), file);
-    analysis.dictionary.word_counts[9] = records;
-    ASSERT_FALSE(StopOf([&] { analysis.Count(); })) << window;
-    for (int l = 0; l <= 32; ++l) {
-      EXPECT_EQ(analysis.letters.tally[static_cast<std::size_t>(l)], expected[static_cast<std::size_t>(l)])
-          << "letter " << l << ", views ending every " << window;
+  // Views of a byte show no whole record: each is read on its own. Views of an odd number of records end
+  // in one looked at alone, in every form of the processor.
+  for (const VectorUnit unit : UsableVectorUnits()) {
+    for (const std::size_t window : {std::size_t{1}, std::size_t{1000}, std::size_t{41 * 40}, SIZE_MAX}) {
+      Analysis analysis({});
+      analysis.memory.files.EndViewsEvery(window);
+      analysis.memory.files.Put(FileNameOf(9), file);
+      analysis.dictionary.word_counts[9] = records;
+      ASSERT_FALSE(StopOf([&] { analysis.Count(unit); })) << window;
+      for (int l = 0; l <= 32; ++l) {
+        EXPECT_EQ(analysis.letters.tally[static_cast<std::size_t>(l)], expected[static_cast<std::size_t>(l)])
+            << "letter " << l << ", views ending every " << window << ", unit " << static_cast<int>(unit);
+      }
     }
   }
 }

@@ -22,7 +22,7 @@ void PrinterChannel::EndStep(const std::source_location& where) {
   if (!behind_ || pending_io_error_ != 0) return;
   const auto end = static_cast<std::uint32_t>(kept_size_);
   if (end == (step_count_ == 0 ? 0 : steps_[step_count_ - 1].end)) return;  // the step printed nothing
-  steps_[step_count_++] = {end, where};
+  steps_[step_count_++] = {end, static_cast<std::uint32_t>(where.line()), where.file_name()};
   if (step_count_ == steps_.size() || kept_.size() - kept_size_ < kRoomForAStep) Settle();
 }
 
@@ -47,7 +47,7 @@ void PrinterChannel::Settle() {
   kept_size_ = 0;
   step_count_ = 0;
   if (error == 0) return;
-  if (failed != ended) throw RuntimeErrorStop(error, LocationOf(failed->where));
+  if (failed != ended) throw RuntimeErrorStop(error, LocationOf(failed->file, failed->line));
   pending_io_error_ = error;
 }
 

@@ -44,18 +44,21 @@ class PrinterChannel : public OutputChannel {
  private:
   void Deliver(Bytes bytes) override;
 
+  // Where its bytes end in kept_, and its check's place, kept as its parts so that no step needs clearing.
   struct Step {
-    std::uint32_t end;  // in kept_
-    std::source_location where;
+    std::uint32_t end;
+    std::uint32_t line;
+    const char* file;
   };
   // A step's bytes are at most a few hundred: room for one more is left before the kept bytes are written.
   static constexpr std::size_t kRoomForAStep = 4096;
 
   PrinterDevice& device_;
   bool behind_ = false;
-  std::array<std::uint8_t, 64 * 1024> kept_{};
+  // Not cleared: only what the steps wrote is read, and a page never written costs the run nothing.
+  std::array<std::uint8_t, 64 * 1024> kept_;
   std::size_t kept_size_ = 0;
-  std::array<Step, 4096> steps_{};
+  std::array<Step, 4096> steps_;
   std::size_t step_count_ = 0;
 };
 

@@ -27,7 +27,8 @@ std::string_view SourceRoot() {
 }  // namespace
 
 std::uint16_t SourceFileNumber(std::string_view path) {
-  if (const std::string_view root = SourceRoot(); !root.empty() && path.starts_with(root)) path.remove_prefix(root.size());
+  if (const std::string_view root = SourceRoot(); !root.empty() && path.starts_with(root))
+    path.remove_prefix(root.size());
   while (path.starts_with("./")) path.remove_prefix(2);
   std::uint32_t hash = 2166136261u;
   for (const char c : path) {
@@ -37,11 +38,13 @@ std::uint16_t SourceFileNumber(std::string_view path) {
   return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFF));
 }
 
-ErrorLocation LocationOf(const std::source_location& where) {
+ErrorLocation LocationOf(const std::source_location& where) { return LocationOf(where.file_name(), where.line()); }
+
+ErrorLocation LocationOf(const char* file, std::uint_least32_t line) {
   ErrorLocation location{};
-  PutHex16(SourceFileNumber(where.file_name()), location.data());
+  PutHex16(SourceFileNumber(file), location.data());
   location[4] = ':';
-  PutHex16(static_cast<std::uint16_t>(where.line()), location.data() + 5);
+  PutHex16(static_cast<std::uint16_t>(line), location.data() + 5);
   return location;
 }
 

@@ -15,6 +15,7 @@ namespace slovar {
 // Four hex digits naming the source file, a colon, four naming the line: each check site its own.
 using ErrorLocation = std::array<char, 9>;
 ErrorLocation LocationOf(const std::source_location& where);
+ErrorLocation LocationOf(const char* file, std::uint_least32_t line);
 // FNV-1a of the file's path below the source root, folded to 16 bits: the same wherever the program is built,
 // whatever the compiler was told to make of the paths, and different for two files of one name.
 std::uint16_t SourceFileNumber(std::string_view path);

@@ -9,50 +9,13 @@ namespace {
 
 constexpr std::uint8_t kUnknown = '?';
 
-constexpr std::array<char32_t, 32> kShownControls = {
-    U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'\a', U'\b', U'\t', U'\n', U'♂', U'♀', U'\r', U'♫', U'☼',
-    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨',  U'↑',  U'↓',  U'→',  U'←', U'∟', U'↔',  U'▲', U'▼'};
-constexpr char32_t kShownDelete = U'⌂';
-
-// A code point below U+10000 (all that CP866 holds) in UTF-8.
-std::uint8_t PutUtf8(char32_t code_point, std::array<std::uint8_t, Charset::kMaxEncodedSize>& into) {
-  if (code_point < 0x80) {
-    into[0] = static_cast<std::uint8_t>(code_point);
-    return 1;
-  }
-  if (code_point < 0x800) {
-    into[0] = static_cast<std::uint8_t>(0xC0 | code_point >> 6);
-    into[1] = static_cast<std::uint8_t>(0x80 | (code_point & 0x3F));
-    return 2;
-  }
-  into[0] = static_cast<std::uint8_t>(0xE0 | code_point >> 12);
-  into[1] = static_cast<std::uint8_t>(0x80 | (code_point >> 6 & 0x3F));
-  into[2] = static_cast<std::uint8_t>(0x80 | (code_point & 0x3F));
-  return 3;
-}
-
 }  // namespace
 
-char32_t Charset::ShownCodePoint(std::uint8_t cp866) {
-  if (cp866 < kShownControls.size()) return kShownControls[cp866];
-  if (cp866 == 0x7F) return kShownDelete;
-  return Cp866CodePoint(cp866);
-}
 
 const Charset& Charset::Utf8() {
-  static const Charset utf8;
+  // Worked out by the compiler: a start spends nothing on it.
+  static constexpr Charset utf8;
   return utf8;
-}
-
-// The common case needs no converter: UTF-8 is worked out here.
-Charset::Charset() : utf8_(true) {
-  for (int byte = 0; byte < 256; ++byte) {
-    const auto cp866 = static_cast<std::uint8_t>(byte);
-    output_[byte].size = PutUtf8(ShownCodePoint(cp866), output_[byte].bytes);
-    characters_[character_count_++] = {Cp866CodePoint(cp866), cp866};
-  }
-  std::sort(characters_.begin(), characters_.begin() + character_count_,
-            [](const Character& a, const Character& b) { return a.code_point < b.code_point; });
 }
 
 Charset::Charset(const std::array<Encoded, 256>& encoded, const std::array<std::uint8_t, 256>& cp866_of)

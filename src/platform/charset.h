@@ -4,12 +4,15 @@
 // input cost a look-up per byte and allocate nothing.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "src/platform/cp866_code_points.h"
 
 namespace slovar {
 
@@ -26,7 +29,14 @@ class Charset {
   // What a screen shows for a CP866 byte: its character, but pictures for the control bytes, as the PC's
   // screen shows them, apart from the few that ring or move the cursor. A byte from a data file thus never
   // reaches a terminal as part of a command to it.
-  static char32_t ShownCodePoint(std::uint8_t cp866);
+  static constexpr char32_t ShownCodePoint(std::uint8_t cp866) {
+    constexpr std::array<char32_t, 32> kShownControls = {
+        U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'\a', U'\b', U'\t', U'\n', U'♂', U'♀', U'\r', U'♫', U'☼',
+        U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨',  U'↑',  U'↓',  U'→',  U'←', U'∟', U'↔',  U'▲', U'▼'};
+    if (cp866 < kShownControls.size()) return kShownControls[cp866];
+    if (cp866 == 0x7F) return U'⌂';
+    return Cp866CodePoint(cp866);
+  }
 
   // UTF-8, the charset of most terminals, of the game files and of the challenge's texts.
   static const Charset& Utf8();
@@ -54,7 +64,33 @@ class Charset {
     std::uint8_t cp866;
   };
 
-  Charset();  // UTF-8
+  // UTF-8.
+  constexpr Charset() : utf8_(true) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const auto cp866 = static_cast<std::uint8_t>(byte);
+      output_[byte].size = PutUtf8(ShownCodePoint(cp866), output_[byte].bytes);
+      characters_[character_count_++] = {Cp866CodePoint(cp866), cp866};
+    }
+    std::sort(characters_.begin(), characters_.begin() + character_count_,
+              [](const Character& a, const Character& b) { return a.code_point < b.code_point; });
+  }
+
+  // A code point below U+10000 (all that CP866 holds) in UTF-8.
+  static constexpr std::uint8_t PutUtf8(char32_t code_point, std::array<std::uint8_t, kMaxEncodedSize>& into) {
+    if (code_point < 0x80) {
+      into[0] = static_cast<std::uint8_t>(code_point);
+      return 1;
+    }
+    if (code_point < 0x800) {
+      into[0] = static_cast<std::uint8_t>(0xC0 | code_point >> 6);
+      into[1] = static_cast<std::uint8_t>(0x80 | (code_point & 0x3F));
+      return 2;
+    }
+    into[0] = static_cast<std::uint8_t>(0xE0 | code_point >> 12);
+    into[1] = static_cast<std::uint8_t>(0x80 | (code_point >> 6 & 0x3F));
+    into[2] = static_cast<std::uint8_t>(0x80 | (code_point & 0x3F));
+    return 3;
+  }
 
   // The CP866 byte of a Unicode character, '?' when CP866 lacks it.
   std::uint8_t FromCodePoint(char32_t code_point) const;

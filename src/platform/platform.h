@@ -54,11 +54,9 @@ class FileSystem {
   virtual IoError ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::uint8_t> into, std::size_t& got) = 0;
   // Up to `size` bytes of the file at `offset`, to be read where they stand until the next View or Close of
   // the file: those that the file holds there and that can be read now, so fewer, or none, where it ends or
-  // a byte cannot be read, which is no error here (ReadAt tells what it is); fewer also where a window of the
-  // platform's own ends. Fails for the break key, and with error 100 when the file was cut under the last
-  // view while it was held: what was taken of it is not the file's.
+  // a byte cannot be read, which is no error here (ReadAt tells what it is); fewer also where a block of the
+  // platform's own ends. Fails for the break key.
   virtual IoError View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) = 0;
-  // Fails with error 100 as View does, for the file's last view.
   virtual IoError Close(FileHandle handle) = 0;
 };
 

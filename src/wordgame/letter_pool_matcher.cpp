@@ -1,5 +1,6 @@
 #include "src/wordgame/letter_pool_matcher.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -21,8 +22,8 @@ NibbleSet PreCheckSet(const LetterPool& pool, const std::array<std::uint8_t, 256
 
 }  // namespace
 
-LetterPoolMatcher::LetterPoolMatcher(const LetterPool& pool)
-    : size_(pool.letters.size() + pool.blanks), blanks_(pool.blanks) {
+LetterPoolMatcher::LetterPoolMatcher(const LetterPool& pool, VectorUnit unit)
+    : size_(pool.letters.size() + pool.blanks), blanks_(pool.blanks), unit_(unit) {
   for (int c = 0; c < 256; ++c) {
     same_[c] = pool.fold ? cp866::FoldedLetter(static_cast<std::uint8_t>(c)) : static_cast<std::uint8_t>(c);
     is_letter_[c] = cp866::IsLowerCaseLetter(static_cast<std::uint8_t>(c));
@@ -32,7 +33,15 @@ LetterPoolMatcher::LetterPoolMatcher(const LetterPool& pool)
     if (held < std::numeric_limits<std::uint8_t>::max()) ++held;
   }
   set_ = PreCheckSet(pool, same_);
-  candidates_ = CandidatesWithinFor(set_);
+  candidates_ = CandidatesWithinFor(set_, unit);
+  counted_.fold = pool.fold;
+  counted_.blanks = pool.blanks;
+  for (int c = 0; c < 256; ++c) {
+    const std::uint8_t letter = same_[c];
+    counted_.same[c] = letter;
+    counted_.held[c] = static_cast<std::uint8_t>(std::min<unsigned>(held_[letter], CountedLetters::kAnyNumber) |
+                                                 (is_letter_[letter] ? CountedLetters::kBlankable : 0));
+  }
 }
 
 }  // namespace slovar

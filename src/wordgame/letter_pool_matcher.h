@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "src/dictionary/dictionary_files.h"
+#include "src/platform/vector_unit.h"
+#include "src/wordgame/counted_letters.h"
 #include "src/wordgame/sub_word_candidates.h"
 
 namespace slovar {
@@ -23,10 +25,15 @@ struct LetterPool {
 // A WordMatcher of the game's filter.
 class LetterPoolMatcher {
  public:
-  explicit LetterPoolMatcher(const LetterPool& pool);
+  explicit LetterPoolMatcher(const LetterPool& pool, VectorUnit unit = BestVectorUnit());
 
-  // Words with more characters outside the pool than it has blanks are dropped without counting.
-  std::uint64_t Candidates(RecordRun run) const { return candidates_(set_, run, blanks_); }
+  // Of the at most 64 records of the run, those whose words are spelled. Words with more characters outside
+  // the pool than it has blanks are dropped without counting.
+  std::uint64_t Accepted(RecordRun run) const {
+    if (unit_ == VectorUnit::kAvx512) return CountedLettersByVector(counted_, run);
+    return AcceptedOf(candidates_(set_, run, blanks_), run,
+                      [this](std::span<const std::uint8_t> word) { return Accepts(word); });
+  }
 
   bool Accepts(std::span<const std::uint8_t> word) const {
     if (word.size() > size_) return false;
@@ -51,8 +58,10 @@ class LetterPoolMatcher {
   std::array<bool, 256> is_letter_{};
   std::size_t size_;  // letters and blanks
   unsigned blanks_;
+  VectorUnit unit_;
   NibbleSet set_;
   CandidatesWithinFunction candidates_;
+  CountedLetters counted_;
 };
 
 }  // namespace slovar

@@ -9,6 +9,7 @@
 
 #include "src/platform/cp866_letters.h"
 #include "tests/support/dictionary_fixture.h"
+#include "tests/support/vector_units.h"
 
 namespace slovar {
 namespace {
@@ -44,13 +45,22 @@ TEST(LetterPoolMatcher, BlanksStandForOneLetterEachAndNeverForAnotherByte) {
     bool spelled;
   };
   const Case cases[] = {
-      {"кт", 1, false, "кот", true},    {"кт", 1, false, "коот", false},  // a blank stands in once
-      {"кт", 2, false, "коот", true},   {"", 2, false, "да", true},       {"", 2, false, "дар", false},
-      {"мама", 0, false, "мама", true}, {"мам", 0, false, "мама", false},  // a letter the word repeats must be repeated
-                                                                           // in the pool
-      {"мам", 1, false, "мама", true},  {"ёж", 0, false, "еж", false},    {"ёж", 0, true, "еж", true},
-      {"еж", 0, true, "ёж", true},      {"е", 0, true, "её", false},  // one е or ё, not two
-      {"ток", 1, false, "то\r", false}, {"ток", 1, false, "ток0", false}, {"ток", 1, false, "токА", false},
+      {"кт", 1, false, "кот", true},
+      {"кт", 1, false, "коот", false},  // a blank stands in once
+      {"кт", 2, false, "коот", true},
+      {"", 2, false, "да", true},
+      {"", 2, false, "дар", false},
+      {"мама", 0, false, "мама", true},
+      {"мам", 0, false, "мама", false},  // a letter the word repeats must be repeated
+                                         // in the pool
+      {"мам", 1, false, "мама", true},
+      {"ёж", 0, false, "еж", false},
+      {"ёж", 0, true, "еж", true},
+      {"еж", 0, true, "ёж", true},
+      {"е", 0, true, "её", false},  // one е or ё, not two
+      {"ток", 1, false, "то\r", false},
+      {"ток", 1, false, "ток0", false},
+      {"ток", 1, false, "токА", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Accepts(ToCp866(c.pool), c.blanks, c.fold, ToCp866(c.word)), c.spelled)
@@ -58,36 +68,46 @@ TEST(LetterPoolMatcher, BlanksStandForOneLetterEachAndNeverForAnotherByte) {
   }
 }
 
-TEST(LetterPoolMatcher, AgreesWithCountingAndItsPreCheckDropsNoWordItSpells) {
+// Pools and words of few characters, so that repeats, blanks taken and words spelled are frequent; some
+// words longer than 16 characters, counted in two pieces by the vector form, and some length bytes past 21.
+TEST(LetterPoolMatcher, AgreesWithCountingInEveryFormOfTheProcessor) {
   const std::string alphabet = ToCp866("аеёокрт") + "\r0" + ToCp866("Т");
   std::mt19937 random(21);
   int spelled = 0;
-  for (int round = 0; round < 400; ++round) {
+  int long_spelled = 0;
+  for (int round = 0; round < 600; ++round) {
+    const bool long_words = round % 3 == 0;
     std::string pool;
-    for (std::size_t k = random() % 9; k > 0; --k) pool += alphabet[random() % alphabet.size()];
-    const unsigned blanks = random() % 3;
+    for (std::size_t k = random() % (long_words ? 48 : 9); k > 0; --k) pool += alphabet[random() % alphabet.size()];
+    const unsigned blanks = random() % (long_words ? 8 : 3);
     const bool fold = random() % 2 == 0;
-    const LetterPoolMatcher matcher({pool, blanks, fold});
     std::string records;
     std::vector<std::string> words;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < 63; ++k) {
       std::string word;
-      for (std::size_t n = random() % 7; n > 0; --n) word += alphabet[random() % alphabet.size()];
+      for (std::size_t n = random() % (long_words ? 22 : 7); n > 0; --n) word += alphabet[random() % alphabet.size()];
       words.push_back(word);
-      records += Record(word);
+      records += long_words && k % 5 == 0 ? Record(static_cast<std::uint8_t>(22 + k), word + std::string(21, 'x'))
+                                          : Record(word);
     }
+    // A run of an odd number of records: the last is looked at alone.
     const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), words.size()};
-    const std::uint64_t candidates = matcher.Candidates(run);
-    for (std::size_t k = 0; k < words.size(); ++k) {
-      const bool expected = Spells(pool, blanks, fold, words[k]);
-      ASSERT_EQ(matcher.Accepts(AsBytes(words[k])), expected) << pool << " +" << blanks << ": " << words[k];
-      if (expected) {
-        ++spelled;
-        ASSERT_TRUE(candidates >> k & 1) << pool << " +" << blanks << ": " << words[k];
+    for (const VectorUnit unit : UsableVectorUnits()) {
+      const LetterPoolMatcher matcher({pool, blanks, fold}, unit);
+      const std::uint64_t accepted = matcher.Accepted(run);
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string word = std::string(RecordWord(run.record(k)).begin(), RecordWord(run.record(k)).end());
+        const bool expected = Spells(pool, blanks, fold, word);
+        ASSERT_EQ(matcher.Accepts(AsBytes(word)), expected) << pool << " +" << blanks << ": " << word;
+        ASSERT_EQ((accepted >> k & 1) != 0, expected)
+            << pool << " +" << blanks << (fold ? " folded: " : ": ") << word << ", unit " << static_cast<int>(unit);
+        if (expected && unit == VectorUnit::kNone) ++(word.size() > 16 ? long_spelled : spelled);
       }
+      ASSERT_EQ(accepted >> words.size(), 0u);
     }
   }
   EXPECT_GT(spelled, 500);
+  EXPECT_GT(long_spelled, 100);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word) {
 
 std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run) { return CandidatesWithinByByte(set, run, 0); }
 
-CandidatesFunction CandidatesFor(const NibbleSet& set) {
-  return set.usable && HasVectorCandidates() ? CandidatesByVector : CandidatesByByte;
+CandidatesFunction CandidatesFor(const NibbleSet& set, VectorUnit unit) {
+  return set.usable && unit != VectorUnit::kNone ? CandidatesByVector : CandidatesByByte;
 }
 
 std::uint64_t CandidatesWithinByByte(const NibbleSet& set, RecordRun run, unsigned outside) {
@@ -38,8 +38,8 @@ std::uint64_t CandidatesWithinByByte(const NibbleSet& set, RecordRun run, unsign
   return candidates;
 }
 
-CandidatesWithinFunction CandidatesWithinFor(const NibbleSet& set) {
-  return set.usable && HasVectorCandidates() ? CandidatesWithinByVector : CandidatesWithinByByte;
+CandidatesWithinFunction CandidatesWithinFor(const NibbleSet& set, VectorUnit unit) {
+  return set.usable && unit != VectorUnit::kNone ? CandidatesWithinByVector : CandidatesWithinByByte;
 }
 
 }  // namespace slovar

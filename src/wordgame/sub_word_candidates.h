@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
 #include "src/dictionary/dictionary_files.h"
+#include "src/platform/vector_unit.h"
 
 namespace slovar {
 
@@ -28,16 +30,15 @@ struct NibbleSet {
 NibbleSet CharacterSetOf(std::span<const std::uint8_t> base_word);
 
 // Bit i set when the word of record i of the run (at most 64 records) holds only characters of the set:
-// byte by byte for any set, or 32 bytes at once for a usable set where the processor can
-// (HasVectorCandidates), with the same answer.
+// byte by byte for any set, or 32 bytes at once for a usable set on a processor with VectorUnit::kAvx2 or
+// more, with the same answer.
 std::uint64_t CandidatesByByte(const NibbleSet& set, RecordRun run);
 std::uint64_t CandidatesByVector(const NibbleSet& set, RecordRun run);
-bool HasVectorCandidates();
 
 using CandidatesFunction = std::uint64_t (*)(const NibbleSet&, RecordRun);
 
-// The fastest form this processor has for the set.
-CandidatesFunction CandidatesFor(const NibbleSet& set);
+// The fastest form that `unit` has for the set.
+CandidatesFunction CandidatesFor(const NibbleSet& set, VectorUnit unit);
 
 // Bit i set when the word of record i holds at most `outside` characters that are not in the set: the
 // pre-check of a base word with blanks, each of which may stand for one of them. The same two ways.
@@ -46,6 +47,17 @@ std::uint64_t CandidatesWithinByVector(const NibbleSet& set, RecordRun run, unsi
 
 using CandidatesWithinFunction = std::uint64_t (*)(const NibbleSet&, RecordRun, unsigned);
 
-CandidatesWithinFunction CandidatesWithinFor(const NibbleSet& set);
+CandidatesWithinFunction CandidatesWithinFor(const NibbleSet& set, VectorUnit unit);
+
+// Of the candidates of a run, the records whose words `accepts` takes.
+template <typename Accepts>
+std::uint64_t AcceptedOf(std::uint64_t candidates, RecordRun run, const Accepts& accepts) {
+  std::uint64_t accepted = 0;
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(candidates));
+    accepted |= std::uint64_t{accepts(RecordWord(run.record(k)))} << k;
+  }
+  return accepted;
+}
 
 }  // namespace slovar

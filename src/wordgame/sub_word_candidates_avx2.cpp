@@ -25,13 +25,12 @@ struct VectorSet {
 // Bit j set when character j of the record's word is outside the set: 32 bytes after the length byte at
 // once; they lie within the 40-byte record. The bytes past the word are masked off by its length.
 [[gnu::target("avx2,bmi2"), gnu::always_inline]] inline std::uint32_t OutsideBits(const VectorSet& set,
-                                                                                const std::uint8_t* record) {
+                                                                                  const std::uint8_t* record) {
   const __m256i low_half = _mm256_set1_epi8(0x0F);
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(record + 1));
   const __m256i low = _mm256_and_si256(bytes, low_half);
   const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_half);
-  const __m256i shared =
-      _mm256_and_si256(_mm256_shuffle_epi8(set.by_low, low), _mm256_shuffle_epi8(set.by_high, high));
+  const __m256i shared = _mm256_and_si256(_mm256_shuffle_epi8(set.by_low, low), _mm256_shuffle_epi8(set.by_high, high));
   const auto outside =
       static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(shared, _mm256_setzero_si256())));
   const unsigned length = record[0] < kMaxWordLength ? record[0] : kMaxWordLength;
@@ -48,7 +47,7 @@ struct VectorSet {
 }
 
 [[gnu::target("avx2,bmi2,popcnt")]] std::uint64_t CandidatesWithinAvx2(const NibbleSet& set, RecordRun run,
-                                                                      unsigned outside) {
+                                                                       unsigned outside) {
   const VectorSet vector_set = VectorSetOf(set);
   std::uint64_t candidates = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
@@ -60,7 +59,6 @@ struct VectorSet {
 
 }  // namespace
 
-bool HasVectorCandidates() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2"); }
 std::uint64_t CandidatesByVector(const NibbleSet& set, RecordRun run) { return CandidatesAvx2(set, run); }
 std::uint64_t CandidatesWithinByVector(const NibbleSet& set, RecordRun run, unsigned outside) {
   return CandidatesWithinAvx2(set, run, outside);
@@ -70,7 +68,6 @@ std::uint64_t CandidatesWithinByVector(const NibbleSet& set, RecordRun run, unsi
 #else
 namespace slovar {
 
-bool HasVectorCandidates() { return false; }
 std::uint64_t CandidatesByVector(const NibbleSet& set, RecordRun run) { return CandidatesByByte(set, run); }
 std::uint64_t CandidatesWithinByVector(const NibbleSet& set, RecordRun run, unsigned outside) {
   return CandidatesWithinByByte(set, run, outside);

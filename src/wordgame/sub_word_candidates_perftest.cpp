@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tests/support/perftest_base_words.h"
 #include "src/wordgame/sub_word_candidates.h"
+#include "tests/support/perftest_base_words.h"
 
 namespace slovar {
 namespace {
@@ -15,7 +15,7 @@ void BM_SubWordCandidates(benchmark::State& bench) {
   const DictWord base = perftest::BaseWord(bench.range(0));
   const perftest::Records records = perftest::RecordsAccepted(base, bench.range(1) != 0);
   const NibbleSet set = CharacterSetOf(base.view());
-  if (candidates == CandidatesByVector && !(set.usable && HasVectorCandidates())) {
+  if (candidates == CandidatesByVector && !(set.usable && BestVectorUnit() != VectorUnit::kNone)) {
     bench.SkipWithError("no vector form for this base word on this processor");
     return;
   }

@@ -65,7 +65,7 @@ TEST(SubWordCandidates, TheFastestFormKeepsTheWordsOfABaseWordThatTheTablesCanno
     records += record;
   }
   const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), 4};
-  EXPECT_EQ(CandidatesFor(set)(set, run), 0b1111u);
+  EXPECT_EQ(CandidatesFor(set, BestVectorUnit())(set, run), 0b1111u);
 }
 
 TEST(SubWordCandidates, NeverDropAWordTheBaseWordSpellsAndAgreeWithEachOther) {
@@ -89,7 +89,7 @@ TEST(SubWordCandidates, NeverDropAWordTheBaseWordSpellsAndAgreeWithEachOther) {
       const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), count};
 
       const std::uint64_t by_byte = CandidatesByByte(set, run);
-      if (set.usable && HasVectorCandidates()) {
+      if (set.usable && BestVectorUnit() != VectorUnit::kNone) {
         ASSERT_EQ(CandidatesByVector(set, run), by_byte) << "base " << base;
       }
       ASSERT_EQ(count == 64 ? 0 : by_byte >> count, 0u);
@@ -128,7 +128,7 @@ TEST(SubWordCandidates, WithinKeepsExactlyTheWordsOfSoManyOutsideCharactersBothW
     const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), count};
 
     const std::uint64_t by_byte = CandidatesWithinByByte(set, run, outside);
-    if (set.usable && HasVectorCandidates()) {
+    if (set.usable && BestVectorUnit() != VectorUnit::kNone) {
       ASSERT_EQ(CandidatesWithinByVector(set, run, outside), by_byte) << "base " << base;
     }
     ASSERT_EQ(count == 64 ? 0 : by_byte >> count, 0u);

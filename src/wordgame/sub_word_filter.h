@@ -23,12 +23,11 @@ concept AcceptedWordConsumer = requires(Consumer& consumer, std::uint8_t n, std:
   consumer.EndFile(n);
 };
 
-// What decides: Candidates(run) the bits of the at most 64 records of the run whose words may be accepted,
-// Accepts(word) for each of them. The game's is the SubWordMatcher of its base word.
+// What decides: Accepted(run) the bits of the at most 64 records of the run whose words are accepted. The
+// game's is the SubWordMatcher of its base word.
 template <typename Matcher>
-concept WordMatcher = requires(const Matcher& matcher, RecordRun run, std::span<const std::uint8_t> word) {
-  { matcher.Candidates(run) } -> std::same_as<std::uint64_t>;
-  { matcher.Accepts(word) } -> std::same_as<bool>;
+concept WordMatcher = requires(const Matcher& matcher, RecordRun run) {
+  { matcher.Accepted(run) } -> std::same_as<std::uint64_t>;
 };
 
 // A walk task (WalkTask of the dictionary walk).
@@ -40,14 +39,12 @@ class SubWordFilter {
 
   void BeginFile(std::uint8_t n) { consumer_.BeginFile(n); }
 
-  // The few words that may be spelled are picked out of 64 records at once, and only they are counted.
+  // The words are decided 64 records at once, and handed on in order.
   void Words(RecordRun run) {
     for (std::size_t at = 0; at < run.count; at += kRunPart) {
       const RecordRun part{run.record(at), std::min(kRunPart, run.count - at)};
-      for (std::uint64_t maybe = matcher_.Candidates(part); maybe != 0; maybe &= maybe - 1) {
-        const std::span<const std::uint8_t> word =
-            RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(maybe))));
-        if (matcher_.Accepts(word)) consumer_.Accepted(word);
+      for (std::uint64_t accepted = matcher_.Accepted(part); accepted != 0; accepted &= accepted - 1) {
+        consumer_.Accepted(RecordWord(part.record(static_cast<std::size_t>(std::countr_zero(accepted)))));
       }
     }
   }
@@ -55,7 +52,7 @@ class SubWordFilter {
   void EndFile(std::uint8_t n) { consumer_.EndFile(n); }
 
  private:
-  static constexpr std::size_t kRunPart = 64;  // the records of one answer of Candidates
+  static constexpr std::size_t kRunPart = 64;  // the records of one answer of Accepted
 
   const Matcher matcher_;
   Consumer& consumer_;

@@ -12,11 +12,16 @@ constexpr std::uint64_t kOver = 32;
 
 }  // namespace
 
-SubWordMatcher::SubWordMatcher(std::span<const std::uint8_t> base_word)
-    : set_(CharacterSetOf(base_word)), candidates_(CandidatesFor(set_)) {
+SubWordMatcher::SubWordMatcher(std::span<const std::uint8_t> base_word, VectorUnit unit)
+    : unit_(unit), set_(CharacterSetOf(base_word)), candidates_(CandidatesFor(set_, unit)) {
   std::array<std::uint64_t, 256> count{};
   for (const std::uint8_t c : base_word) ++count[c];
   base_has_used_mark_ = count[kUsedPosition] != 0;
+  // The same for the vector count: a "0" is free, but as a word's first character when the base word has
+  // none.
+  for (int c = 0; c < 256; ++c) counted_.held[c] = static_cast<std::uint8_t>(count[c]);
+  counted_.held[kUsedPosition] = CountedLetters::kAnyNumber;
+  if (!base_has_used_mark_) counted_.refused_first = kUsedPosition;
   // A new field that starts at 31 less `held`: where its 1 goes in the words.
   int fields = 0;
   const auto new_field = [this, &fields](std::uint64_t held) {

@@ -6,6 +6,8 @@
 #include <span>
 
 #include "src/dictionary/dictionary_files.h"
+#include "src/platform/vector_unit.h"
+#include "src/wordgame/counted_letters.h"
 #include "src/wordgame/sub_word_candidates.h"
 
 namespace slovar {
@@ -19,12 +21,17 @@ namespace slovar {
 // (sub_word_matcher_perftest.cpp).
 class SubWordMatcher {
  public:
-  explicit SubWordMatcher(std::span<const std::uint8_t> base_word);
+  // With the vector unit given, for a test of each form; by default the best there is.
+  explicit SubWordMatcher(std::span<const std::uint8_t> base_word, VectorUnit unit = BestVectorUnit());
 
-  // Of the at most 64 records of the run, those whose words may be accepted: bit i for record i. A word
-  // with a character that the base word lacks, other than "0", never is, and most words have one; this
-  // finds them without counting, so that Accepts runs on the few that are left.
-  std::uint64_t Candidates(RecordRun run) const { return candidates_(set_, run); }
+  // Of the at most 64 records of the run, those whose words are accepted: bit i for record i. A word with a
+  // character that the base word lacks, other than "0", never is, and most words have one: the vector
+  // forms find them without counting, so that the count runs on the few that are left.
+  std::uint64_t Accepted(RecordRun run) const {
+    if (unit_ == VectorUnit::kAvx512) return CountedLettersByVector(counted_, run);
+    return AcceptedOf(candidates_(set_, run), run,
+                      [this](std::span<const std::uint8_t> word) { return Accepts(word); });
+  }
 
   bool Accepts(std::span<const std::uint8_t> word) const {
     if (!word.empty() && word[0] == kUsedPosition && !base_has_used_mark_) return false;
@@ -45,8 +52,10 @@ class SubWordMatcher {
   Fields start_{};
   Fields over_{};
   bool base_has_used_mark_ = false;
+  VectorUnit unit_;
   NibbleSet set_;
   CandidatesFunction candidates_;
+  CountedLetters counted_;
 };
 
 }  // namespace slovar

@@ -9,6 +9,7 @@
 
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/sub_word_search.h"
+#include "tests/support/vector_units.h"
 
 namespace slovar {
 namespace {
@@ -17,6 +18,32 @@ namespace {
 bool Search(const std::string& base, const std::string& word) {
   DictWord work_copy = DictWordOf(base);
   return SubWordSearch(work_copy, AsBytes(word));
+}
+
+// The records of the words, 64 at a time, decided at once in each form of the processor, against the literal
+// search of each word; every fifth record with a length byte past 21 and its word cut to 21.
+void ExpectEveryFormAgrees(const std::string& base, const std::vector<std::string>& words) {
+  std::vector<std::string> cut;
+  std::string records;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const bool long_byte = k % 5 == 4;
+    const std::string padded = words[k] + std::string(kMaxWordLength, '\xA0');
+    cut.push_back(long_byte ? padded.substr(0, kMaxWordLength) : words[k]);
+    records += long_byte ? Record(static_cast<std::uint8_t>(22 + k % 200), padded) : Record(words[k]);
+  }
+  for (const VectorUnit unit : UsableVectorUnits()) {
+    const SubWordMatcher matcher(AsBytes(base), unit);
+    for (std::size_t first = 0; first < cut.size(); first += 64) {
+      const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()) + first * kRecordSize,
+                          std::min<std::size_t>(64, cut.size() - first)};
+      const std::uint64_t accepted = matcher.Accepted(run);
+      for (std::size_t k = 0; k < run.count; ++k) {
+        ASSERT_EQ((accepted >> k & 1) != 0, Search(base, cut[first + k]))
+            << "base \"" << base << "\", word \"" << cut[first + k] << "\", unit " << static_cast<int>(unit);
+      }
+      ASSERT_EQ(run.count == 64 ? 0 : accepted >> run.count, 0u);
+    }
+  }
 }
 
 struct MatchCase {
@@ -96,6 +123,7 @@ TEST(SubWordMatcher, BothSearchesAnswerTheGameCases) {
     EXPECT_EQ(Search(base, word), c.accepted) << "SubWordSearch: " << c.base << " / " << c.word;
     SubWordMatcher matcher(AsBytes(base));
     EXPECT_EQ(matcher.Accepts(AsBytes(word)), c.accepted) << "SubWordMatcher: " << c.base << " / " << c.word;
+    ExpectEveryFormAgrees(base, {word, word});
   }
 }
 
@@ -176,6 +204,7 @@ TEST(SubWordMatcher, MatcherAgreesWithTheSearchOnManyStrings) {
           ++rejected;
         }
       }
+      ExpectEveryFormAgrees(base, words);
       // What the words used has been given back: the base word still fits exactly, one more of any of
       // its characters does not.
       ASSERT_TRUE(matcher.Accepts(AsBytes(strings.Shuffled(base)))) << base;

@@ -3,10 +3,10 @@
 
 #include <iterator>
 
+#include "src/wordgame/word_listing.h"
+#include "tests/support/memory_store.h"
 #include "tests/support/perftest_base_words.h"
 #include "tests/support/perftest_dictionary.h"
-#include "tests/support/memory_store.h"
-#include "src/wordgame/word_listing.h"
 
 namespace slovar {
 namespace {

@@ -13,7 +13,7 @@ bool IsMark(const TypedCharacter& c, char mark) { return c.mark && c.cp866 == st
 
 }  // namespace
 
-WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) {
+WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold, VectorUnit unit) : unit_(unit) {
   for (int c = 0; c < 256; ++c) letters_[c] = cp866::IsLowerCaseLetter(static_cast<std::uint8_t>(c));
   const auto add = [&](CharacterSet& set, std::uint8_t c) {
     set[c] = true;
@@ -22,11 +22,13 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
       if (cp866::FoldedLetter(static_cast<std::uint8_t>(other)) == cp866::FoldedLetter(c)) set[other] = true;
     }
   };
+  std::size_t shortest = 0;
+  std::size_t longest = 0;
   for (std::size_t at = 0; at < pattern.size(); ++at) {
     if (IsMark(pattern[at], '*')) {
       // Two runs in a row are one.
       if (items_.empty() || !items_.back().any_run) items_.push_back({true, 0});
-      longest_ = kMaxWordLength;
+      longest = kMaxWordLength;
       continue;
     }
     CharacterSet set{};
@@ -50,51 +52,67 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) 
     }
     sets_.push_back(set);
     items_.push_back({false, sets_.size() - 1});
-    ++shortest_;
+    ++shortest;
   }
-  longest_ = std::max(longest_, shortest_);
-  first_.fill(true);
-  last_.fill(true);
-  if (!items_.empty() && !items_.front().any_run) first_ = sets_[items_.front().set];
-  if (!items_.empty() && !items_.back().any_run) last_ = sets_[items_.back().set];
+  // A pattern of more characters than a word has allows none.
+  ends_.shortest = static_cast<std::uint8_t>(std::min<std::size_t>(shortest, kMaxWordLength + 1));
+  ends_.longest = static_cast<std::uint8_t>(std::min<std::size_t>(std::max(longest, shortest), kMaxWordLength + 1));
+  // The first and the last character where the pattern fixes them; any byte elsewhere.
+  ends_.first.fill(0xFF);
+  ends_.last.fill(0xFF);
+  const auto allowed = [this](const Item& item, std::array<std::uint8_t, 256>& bytes) {
+    if (item.any_run) return;
+    for (int c = 0; c < 256; ++c) bytes[c] = sets_[item.set][c] ? 0xFF : 0;
+  };
+  if (!items_.empty()) {
+    allowed(items_.front(), ends_.first);
+    allowed(items_.back(), ends_.last);
+  }
 }
 
 std::uint64_t WordPattern::Candidates(RecordRun run) const {
+  if (unit_ == VectorUnit::kAvx512) return PatternEndsByVector(ends_, run);
   std::uint64_t candidates = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
     const std::uint8_t* record = run.record(i);
     const std::size_t length = std::min<std::size_t>(record[0], kMaxWordLength);
     // An empty word has no first or last character to look at.
-    const bool may =
-        length >= shortest_ && length <= longest_ && (length == 0 || (first_[record[1]] && last_[record[length]]));
+    const bool may = length >= ends_.shortest && length <= ends_.longest &&
+                     (length == 0 || (ends_.first[record[1]] != 0 && ends_.last[record[length]] != 0));
     candidates |= std::uint64_t{may} << i;
   }
   return candidates;
 }
 
 // The usual match of a pattern with runs: each run takes as little as it can, and when the rest fails the
-// run met last takes one more letter.
+// run met last takes one more letter. The items after the last run stand for the word's last characters,
+// one each, and are looked at first: a pattern that begins with a run then needs no going back.
 bool WordPattern::Accepts(std::span<const std::uint8_t> word) const {
+  std::size_t items = items_.size();
+  std::size_t size = word.size();
+  for (; items > 0 && !items_[items - 1].any_run; --items, --size) {
+    if (size == 0 || !sets_[items_[items - 1].set][word[size - 1]]) return false;
+  }
   std::size_t at = 0;
   std::size_t item = 0;
-  std::size_t run_item = items_.size();  // none yet
+  std::size_t run_item = items;  // none yet
   std::size_t run_end = 0;
-  while (at < word.size()) {
-    if (item < items_.size() && items_[item].any_run) {
+  while (at < size) {
+    if (item < items && items_[item].any_run) {
       run_item = item++;
       run_end = at;
-    } else if (item < items_.size() && sets_[items_[item].set][word[at]]) {
+    } else if (item < items && sets_[items_[item].set][word[at]]) {
       ++item;
       ++at;
-    } else if (run_item != items_.size() && letters_[word[run_end]]) {
+    } else if (run_item != items && letters_[word[run_end]]) {
       item = run_item + 1;
       at = ++run_end;
     } else {
       return false;
     }
   }
-  while (item < items_.size() && items_[item].any_run) ++item;
-  return item == items_.size();
+  while (item < items && items_[item].any_run) ++item;
+  return item == items;
 }
 
 }  // namespace slovar

@@ -9,6 +9,7 @@
 
 #include "src/platform/cp866_letters.h"
 #include "tests/support/dictionary_fixture.h"
+#include "tests/support/vector_units.h"
 
 namespace slovar {
 namespace {
@@ -108,7 +109,9 @@ TEST(WordPattern, RefusesABrokenClass) {
   EXPECT_THROW(WordPattern(Typed(ToCp866("к[^т")), false), PatternError);
 }
 
-TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckDropsNoMatch) {
+// Patterns and words of few characters, so that matches are frequent; some records with 21 characters and
+// a length byte past 21, and runs of an odd number of records.
+TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckInEveryFormDropsNoMatch) {
   const std::string letters = ToCp866("аокт");
   const std::string pieces[] = {ToCp866("а"), ToCp866("о"),    ToCp866("к"),    ToCp866("т"),    "?",
                                 "*",          ToCp866("[ок]"), ToCp866("[!а]"), ToCp866("[^от]")};
@@ -117,24 +120,28 @@ TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckDropsNoMatch) {
   for (int round = 0; round < 300; ++round) {
     std::string pattern;
     for (std::size_t k = random() % 6; k > 0; --k) pattern += pieces[random() % std::size(pieces)];
-    const WordPattern compiled(Typed(pattern), false);
     std::string records;
     std::vector<std::string> words;
-    for (int k = 0; k < 64; ++k) {
+    const int count = 63 + round % 2;
+    for (int k = 0; k < count; ++k) {
+      const bool long_word = k % 9 == 8;
       std::string word;
-      for (std::size_t n = random() % 7; n > 0; --n)
+      for (std::size_t n = long_word ? kMaxWordLength : random() % 7; n > 0; --n)
         word += random() % 20 == 0 ? '0' : letters[random() % letters.size()];
       words.push_back(word);
-      records += Record(word);
+      records += long_word ? Record(static_cast<std::uint8_t>(21 + k % 3), word + word) : Record(word);
     }
-    const std::uint64_t candidates =
-        compiled.Candidates({reinterpret_cast<const std::uint8_t*>(records.data()), words.size()});
-    for (std::size_t k = 0; k < words.size(); ++k) {
-      const bool expected = Reference(pattern, words[k]);
-      ASSERT_EQ(compiled.Accepts(AsBytes(words[k])), expected) << Text(AsBytes(pattern)) << " " << words[k];
-      if (expected) {
-        ++matched;
-        ASSERT_TRUE(candidates >> k & 1);
+    const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), words.size()};
+    const std::uint64_t by_byte = WordPattern(Typed(pattern), false, VectorUnit::kNone).Candidates(run);
+    for (const VectorUnit unit : UsableVectorUnits()) {
+      const WordPattern compiled(Typed(pattern), false, unit);
+      ASSERT_EQ(compiled.Candidates(run), by_byte) << Text(AsBytes(pattern)) << ", unit " << static_cast<int>(unit);
+      const std::uint64_t accepted = compiled.Accepted(run);
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        const bool expected = Reference(pattern, words[k]);
+        ASSERT_EQ(compiled.Accepts(AsBytes(words[k])), expected) << Text(AsBytes(pattern)) << " " << words[k];
+        ASSERT_EQ((accepted >> k & 1) != 0, expected) << Text(AsBytes(pattern)) << " " << words[k];
+        if (expected && unit == VectorUnit::kNone) ++matched;
       }
     }
   }

@@ -12,6 +12,7 @@ import signal
 import stat
 import subprocess
 import tempfile
+import time
 import unittest
 
 import harness
@@ -696,6 +697,26 @@ class ClosedOutputTest(ToolTest):
                     shell = subprocess.run(["bash", "-c", trap + 'set -o pipefail; "$@" | head -n1 >/dev/null',
                                             "bash", TOOL, *args], capture_output=True, timeout=120)
                     self.assertEqual((shell.returncode, shell.stderr), (status, b""))
+
+
+class SignalTest(ToolTest):
+    def test_a_bus_signal_sent_in_the_middle_of_a_walk_ends_the_tool_as_it_would(self):
+        if harness.sanitized(TOOL):
+            self.skipTest("a sanitizer takes SIGBUS for a crash of the program's own")
+        letters, words, records, _ = walk_model.big_dictionary()
+        harness.write_dictionary(self.folder, counts={6: len(words)}, extra={"slovar.6": records})
+        reading, writing = os.pipe()
+        self.addCleanup(os.close, reading)
+        tool = subprocess.Popen([TOOL, "words", "-d", self.folder, letters], stdout=writing, stderr=subprocess.PIPE)
+        os.close(writing)
+        # The pipe full, unread: the tool waits in a write, far from the end of its walk.
+        capacity = fcntl.fcntl(reading, 1032)  # F_GETPIPE_SZ
+        deadline = time.monotonic() + harness.DEFAULT_TIMEOUT
+        while harness.waiting_bytes(reading) < capacity and time.monotonic() < deadline:
+            time.sleep(0.01)
+        tool.send_signal(signal.SIGBUS)
+        self.assertEqual(tool.wait(timeout=harness.DEFAULT_TIMEOUT), -signal.SIGBUS)
+        tool.stderr.close()
 
 
 @unittest.skipUnless(

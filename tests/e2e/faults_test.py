@@ -14,10 +14,8 @@ import pwd
 import re
 import resource
 import shutil
-import struct
 import subprocess
 import tempfile
-import termios
 import unittest
 
 import harness
@@ -32,25 +30,13 @@ F_SETPIPE_SZ = 1031
 PAGE = 4096
 # Far more than a walk over the shared dictionary or a load of its index reads.
 LONG_READ = 1 << 24
-
-
-def waiting_bytes(fd):
-    """How many bytes a pipe holds unread."""
-    return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+VIEW_RECORDS = 3276  # the most records one read of the walk takes
 
 
 def bytes_read(session):
     """How many bytes the program has read so far."""
     with open("/proc/%d/io" % session.pid) as f:
         return int(dict(line.split(":", 1) for line in f)["rchar"])
-
-
-def mapped_offset(session, name):
-    """How far into the file `name` the program has mapped it: the largest offset of its mappings."""
-    with open("/proc/%d/maps" % session.pid) as f:
-        offsets = [int(fields[2], 16) for fields in (line.split() for line in f)
-                   if len(fields) > 5 and os.path.basename(fields[5]) == name]
-    return max(offsets, default=0)
 
 
 class DataFileFaultsTest(ProgramTestCase):
@@ -200,6 +186,52 @@ class PrinterFaultsTest(ProgramTestCase):
                 session.follow(GAME)
                 self.assertStopped(session, 159)
                 self.assertEqual(harness.read_printer(self.directory), printed[:max(limit, len(earlier))])
+
+    def test_a_file_cut_while_the_listing_is_held_keeps_what_was_read_and_stops_at_the_first_record_cut(self):
+        """The printer holds the listing while slovar.6 is cut. What was read stays as the read found it, and
+        the first read after the cut ends early: the program stops with 100 at the first record cut; no word
+        of the listing is a blank one."""
+        size = harness.RECORD_SIZE
+        letters, words, _, _ = walk_model.big_dictionary()
+        for name, cut in [("far past the records read", 150001 * size + 17), ("behind the walk", None)]:
+            with self.subTest(name), self.case():
+                session, printer, _ = self.held_in_a_long_listing()
+                if cut is None:
+                    cut = (len(printer.received) // 7 + 1) * size
+                os.truncate(self.path("slovar.6"), cut)
+                self.note_own_change("slovar.6")
+                printer.run_freely()
+                self.assertStopped(session, 100)
+                printed = printer.finish()
+                start = heading(cp866(letters))
+                listed = len(printed[len(start):].split())
+                self.assertEqual(printed, start + walk_model.printed_words(words[:listed]))
+                if listed > cut // size:
+                    # The walk had read on to the end of the view it held before the cut.
+                    self.assertEqual(listed % VIEW_RECORDS, 0)
+                else:
+                    self.assertEqual(listed, cut // size)
+
+    def test_a_file_cut_inside_the_last_page_of_the_read_the_listing_holds_is_listed_as_it_was_read(self):
+        size = harness.RECORD_SIZE
+        letters, words, records, _ = walk_model.big_dictionary()
+        count = 2 * VIEW_RECORDS
+        self.write({}, counts={6: count}, extra={"slovar.6": records[:count * size]})
+        printer = self.printer_fifo()
+        printer.hold_little()
+        session = self.start()
+        session.follow(TO_BASE_WORD + [(BASE_WORD_PROMPT, letters)])
+        # Into the second read, the last, with the rest of the listing far more than the pipe holds.
+        printer.take(len(heading(cp866(letters)) + walk_model.printed_words(words[:VIEW_RECORDS + 10])))
+        self.wait_until_asleep(session)
+        os.truncate(self.path("slovar.6"), count * size - 3000)
+        self.note_own_change("slovar.6")
+        printer.run_freely()
+        listing = heading(cp866(letters)) + walk_model.printed_words(words[:count]) + b"\r\n" * 2
+        self.wait_until(lambda: len(printer.received) >= len(listing), "the whole listing")
+        session.send(b"\x04")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(printer.finish(), listing)
 
     def test_printer_reader_goes_away_in_the_middle_of_a_listing(self):
         session, printer, listing = self.held_in_a_long_listing()
@@ -432,7 +464,7 @@ class BreakTest(ProgramTestCase):
             ("a screen that takes no more", self.writing_to_a_screen_nobody_reads, False),
             ("an index that never ends", self.reading_an_endless_index, True),
             ("a record file that never ends", self.walking_an_endless_record_file, True),
-            ("a large record file, viewed where it stands", self.walking_a_large_mapped_record_file, True),
+            ("a large regular record file", self.walking_a_large_regular_record_file, True),
         ]
         for name, bring, screen_shown in cases:
             with self.subTest(name), self.case():
@@ -458,7 +490,7 @@ class BreakTest(ProgramTestCase):
         session.send(b"2\r0\r" * 40)
 
         def held():
-            return self.sleeps(session)[0] == "S" and waiting_bytes(reader) > PAGE // 2
+            return self.sleeps(session)[0] == "S" and harness.waiting_bytes(reader) > PAGE // 2
         self.wait_until(held, "the program to wait for the screen")
         return session
 
@@ -484,16 +516,16 @@ class BreakTest(ProgramTestCase):
         """The most records there can be."""
         return self.walking_zeros_for_the_report(2 ** 31 - 1)
 
-    def walking_a_large_mapped_record_file(self):
+    def walking_a_large_regular_record_file(self):
         """slovar.4 a regular file of 100 million records (4 GB of a hole, their positions short of the 32-bit
-        wrap), which the report walks through mapped windows, read by no read at all."""
+        wrap), walked for the report."""
         records = 100_000_000
         self.write(counts={4: records}, missing=["slovar.4"])
         with open(self.path("slovar.4"), "wb") as f:
             f.truncate(records * harness.RECORD_SIZE)
         session = self.at_menu()
         session.type("2")
-        self.wait_until(lambda: mapped_offset(session, "slovar.4") > LONG_READ, "the program to walk the record file")
+        self.wait_until(lambda: bytes_read(session) > LONG_READ, "the program to walk the record file")
         return session
 
     def test_end_signals_during_a_listing_restore_the_terminal(self):

@@ -1,8 +1,11 @@
-"""A folder on a disk with a bad sector: the files of BACKING seen under MOUNT, where every read of FILE
-that reaches its bytes FIRST to LAST fails with EIO, whether it comes from read(2) or from a page of a
-mapping. Run by /usr/bin/python3 (Debian's fusepy); stays in the foreground until unmounted.
+"""A folder on a faulty disk: the files of BACKING seen under MOUNT, where every read of FILE that reaches
+its bytes FIRST to LAST fails with EIO, a bad sector, whether it comes from read(2) or from a page of a
+mapping; or, with --ends-at, where FILE's reads end at byte END although its size stays as it is, a
+network file cut on its server. Run by /usr/bin/python3 (Debian's fusepy); stays in the foreground until
+unmounted.
 
     faulty_folder.py BACKING MOUNT FILE FIRST LAST
+    faulty_folder.py BACKING MOUNT FILE --ends-at END
 """
 
 import errno
@@ -13,9 +16,10 @@ import fusepy
 
 
 class FaultyFolder(fusepy.Operations):
-    def __init__(self, backing, name, first, last):
+    def __init__(self, backing, name, first, last, end=None):
         self.backing = backing
         self.bad = ("/" + name, first, last)
+        self.end = end
 
     def _path(self, path):
         return os.path.join(self.backing, path.lstrip("/"))
@@ -33,6 +37,8 @@ class FaultyFolder(fusepy.Operations):
 
     def read(self, path, size, offset, fh):
         name, first, last = self.bad
+        if path == name and self.end is not None:
+            return os.pread(fh, max(0, min(size, self.end - offset)), offset)
         if path == name and offset <= last and offset + size > first:
             raise fusepy.FuseOSError(errno.EIO)
         return os.pread(fh, size, offset)
@@ -44,4 +50,8 @@ class FaultyFolder(fusepy.Operations):
 
 if __name__ == "__main__":
     backing, mount, name, first, last = sys.argv[1:]
-    fusepy.FUSE(FaultyFolder(backing, name, int(first), int(last)), mount, foreground=True, nothreads=True)
+    if first == "--ends-at":
+        folder = FaultyFolder(backing, name, 0, -1, end=int(last))
+    else:
+        folder = FaultyFolder(backing, name, int(first), int(last))
+    fusepy.FUSE(folder, mount, foreground=True, nothreads=True)

@@ -42,6 +42,7 @@ Directories and data
                                          run: a file by its permissions, size, modification time and
                                          bytes, a directory by its entries, a link by its target.
     read_printer(directory)              the bytes of "LPT1" there, or None when there is none.
+    waiting_bytes(fd)                    how many bytes a pipe holds unread.
     locale_environment(name)             LANG/LC_ALL (and LOCPATH when the locale had to be built with
                                          localedef) for a locale name such as "C.UTF-8", "C" or
                                          "ru_RU.KOI8-R"; raises unittest.SkipTest when it cannot be had.
@@ -56,14 +57,15 @@ Directories and data
 
 A session at a terminal
     Session(directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
-            screen=None, closed=(), job=False, args=(), columns=COLUMNS, rows=ROWS)
+            screen=None, closed=(), job=False, args=(), columns=COLUMNS, rows=ROWS, ignored=())
         starts the program (or binary) with args in directory, in a new pseudo-terminal of rows rows (25)
         and columns columns (80) that is its controlling terminal, with LANG and LC_ALL set to locale, TERM
         to term, and env added (a value
         of None removes a variable), every signal as a shell leaves it (SIGPIPE and SIGXFSZ at their
         default too). limits ({resource.RLIMIT_...: value}) are its resource limits, user (a pwd entry)
         is who runs it; screen, a descriptor, is its standard output instead of the terminal, and the
-        standard descriptors in closed are closed when it starts, as the shell's "<&-" does. With job,
+        standard descriptors in closed are closed when it starts, as the shell's "<&-" does, and the
+        signals in ignored are ignored when it starts, as nohup and "trap ''" leave them. With job,
         it runs as the foreground job of a shell with job control, which waits through its stops (Ctrl-Z)
         and ends as it ends. Use it as a context manager: leaving it kills a program still running.
     .type(text)           types text (encoded for the locale) and presses Enter.
@@ -194,6 +196,10 @@ def write_dictionary(directory, words=None, counts=None, missing=(), extra=None)
             f.write(contents)
 
 
+def waiting_bytes(fd):
+    return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+
+
 def data_file_states(directory):
     """What each data file of the directory is: a file by its permissions, size, modification time and
     the hash of its bytes; a directory by its entries; a link by its target; anything else by its mode."""
@@ -321,7 +327,8 @@ def run_piped(directory, data, locale="C.UTF-8", env=None, timeout=DEFAULT_TIMEO
 
 class Session:
     def __init__(self, directory, locale="C.UTF-8", env=None, term="xterm", binary=None, limits=None, user=None,
-                 screen=None, closed=(), job=False, args=(), columns=COLUMNS, rows=ROWS):
+                 screen=None, closed=(), job=False, args=(), columns=COLUMNS, rows=ROWS,
+                 ignored=()):
         self.codec = screen_codec(locale)
         self.output = b""
         self._seen = 0
@@ -337,12 +344,12 @@ class Session:
         self._job_pid = None
         self._pid = os.fork()
         if self._pid == 0:
-            self._become_program(directory, argv, environment, limits or {}, user, screen, closed, job)
+            self._become_program(directory, argv, environment, limits or {}, user, screen, closed, job, ignored)
         os.set_blocking(self._controller, False)
         # Readable once the program has ended, so that a wait for the screen wakes for that too.
         self._ended = os.pidfd_open(self._pid)
 
-    def _become_program(self, directory, argv, environment, limits, user, screen, closed, job):
+    def _become_program(self, directory, argv, environment, limits, user, screen, closed, job, ignored):
         try:
             for limit, value in limits.items():
                 resource.setrlimit(limit, (value, value))
@@ -366,6 +373,8 @@ class Session:
             os.chdir(directory)
             for number in _SHELL_DEFAULTS:
                 signal.signal(number, signal.SIG_DFL)
+            for number in ignored:
+                signal.signal(number, signal.SIG_IGN)
             if job:
                 _run_as_foreground_job(argv, environment)
             os.execve(argv[0], argv, environment)

@@ -3,6 +3,7 @@ listing is held in its middle for as long as the test needs.
 
     PrinterFifo(directory)   makes LPT1 there a FIFO with a reader, before the program starts.
     .capacity()              how many bytes the pipe holds.
+    .hold_little()           makes the pipe hold as little as it can, one page.
     .take(size)              reads until at least size bytes have come; the program then waits in a write.
     .hang_up()               the reader goes away: the program's next write fails.
     .run_freely()            reads everything from now on, in the background.
@@ -16,6 +17,7 @@ import threading
 
 import harness
 
+F_SETPIPE_SZ = 1031
 F_GETPIPE_SZ = 1032
 
 
@@ -31,6 +33,9 @@ class PrinterFifo:
 
     def capacity(self):
         return fcntl.fcntl(self._fd, F_GETPIPE_SZ)
+
+    def hold_little(self):
+        fcntl.fcntl(self._fd, F_SETPIPE_SZ, 4096)
 
     def take(self, size):
         """Reads until at least `size` bytes have come; the program's writes then fill the pipe, and it

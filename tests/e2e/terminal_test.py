@@ -43,12 +43,27 @@ class TerminalTest(ProgramTestCase):
         self.assertEqual(session.wait_exit(), 0)
         self.assertIn(MENU_ROWS[1].encode("utf-8"), session.output)
 
-    def test_koi8r_locale_shows_koi8r(self):
-        session = self.at_menu(locale="ru_RU.KOI8-R")
-        session.type("0")
-        self.assertEqual(session.wait_exit(), 0)
-        self.assertIn(MENU_ROWS[0].encode("koi8-r"), session.output)
-        self.assertNotIn(MENU_ROWS[0].encode("utf-8"), session.output)
+    def test_the_locale_of_characters_names_the_screens_charset(self):
+        koi8r = "ru_RU.KOI8-R"
+        cases = [
+            # the variables over those of the KOI8-R locale (LC_ALL and LANG, and where it is installed), the charset
+            ({}, "koi8-r"),
+            ({"LC_ALL": ""}, "koi8-r"),  # an empty one counts as not set
+            ({"LC_ALL": None, "LC_CTYPE": koi8r, "LANG": "C.UTF-8"}, "koi8-r"),
+            ({"LC_ALL": "C.UTF-8"}, "utf-8"),
+            ({"LC_ALL": None, "LC_CTYPE": "C.utf8"}, "utf-8"),
+            ({"LC_ALL": None, "LANG": "C"}, "utf-8"),
+        ]
+        for env, charset in cases:
+            with self.subTest(env=env):
+                session = self.start(locale=koi8r, env=env)
+                session.codec = charset
+                session.wait_for(MENU_PROMPT)
+                session.type("0")
+                self.assertEqual(session.wait_exit(), 0)
+                other = "utf-8" if charset == "koi8-r" else "koi8-r"
+                self.assertIn(MENU_ROWS[0].encode(charset), session.output)
+                self.assertNotIn(MENU_ROWS[0].encode(other), session.output)
 
     def test_pipe_gets_the_text_alone(self):
         status, output = self.piped(b"1\n\n\n\n0\n")

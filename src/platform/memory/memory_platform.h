@@ -77,7 +77,7 @@ class MemoryFileSystem : public HeldFiles {
   const std::vector<std::string>& log() const { return log_; }
   // Reads and views.
   std::size_t read_calls() const { return read_calls_; }
-  // Views end at every multiple of this many bytes, as the windows of a mapping do.
+  // Views end at every multiple of this many bytes, as the blocks of the real platform do.
   void EndViewsEvery(std::size_t bytes) { view_window_ = bytes; }
 
   IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;

@@ -4,9 +4,9 @@
 
 namespace slovar::posix {
 
-// Takes the user's locale for everything but the C++ streams, which keep the classic one for the numbers
-// that scripts read, and finds the catalogue: installed in share/locale beside the executable's folder,
-// or the build tree's locale folder beside the executable.
+// Takes the user's locale for the messages, their language and charset (the rest stays "C", and the C++
+// streams keep the classic locale for the numbers that scripts read), and finds the catalogue: installed
+// in share/locale beside the executable's folder, or the build tree's locale folder beside the executable.
 void UseTheUsersLanguage();
 
 // The translations in UTF-8 whatever the locale's charset, for a program that converts its texts to the

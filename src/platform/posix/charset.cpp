@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace slovar::posix {
 namespace {
@@ -56,6 +58,32 @@ std::array<std::uint8_t, 4> LittleEndian(char32_t code_point) {
           static_cast<std::uint8_t>(code_point >> 16), static_cast<std::uint8_t>(code_point >> 24)};
 }
 
+// The name of the locale of characters, as the C library takes it from the environment.
+std::string_view CharacterLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') return name;
+  }
+  return "C";
+}
+
+// Whether the name alone tells the terminal's charset, UTF-8: "C" and "POSIX", which are ASCII, and a name
+// whose codeset is UTF-8, which is UTF-8 where that locale is installed and ASCII where it is not. Spares
+// loading the locale, which is a tenth of a start.
+bool NamesUtf8(std::string_view name) {
+  if (name == "C" || name == "POSIX") return true;
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::string codeset;
+  // The C library's own normal form of a codeset: its ASCII letters and digits, in lower case, whatever the
+  // locale of the moment.
+  for (const char c : name.substr(dot + 1, name.find('@', dot) - dot - 1)) {
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9')) codeset += lower;
+  }
+  return codeset == "utf8";
+}
+
 }  // namespace
 
 Charset CharsetOf(const char* codeset) {
@@ -82,6 +110,7 @@ Charset CharsetOf(const char* codeset) {
 }
 
 Charset LocaleCharset() {
+  if (NamesUtf8(CharacterLocaleName())) return Charset::Utf8();
   // The locale is consulted only for the terminal's charset; the character handling stays as it was
   // (the program's own: that of the "C" locale; the tool's: the user's, for its translated messages).
   const std::string before = std::setlocale(LC_CTYPE, nullptr);

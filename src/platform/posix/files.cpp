@@ -14,10 +14,11 @@ namespace slovar::posix {
 
 IoError Files::Open(const char* name, OpenMode mode, FileHandle& handle) {
   handle = kNoFile;
-  // Without waiting, so a FIFO in the dictionary's place is a seek error at its first read, not a hang.
+  // Without waiting, so a FIFO in the dictionary's place is a seek error at its first read, not a hang; and
+  // left so, which changes no read of a file and saves two calls of the system a file.
   int fd = -1;
   const bool to_write = mode == OpenMode::kReadWrite;
-  int error = OpenWithoutWaiting(name, to_write ? O_RDWR : O_RDONLY, 0, Blocking::kAfterOpening, fd);
+  int error = OpenWithoutWaiting(name, to_write ? O_RDWR : O_RDONLY, 0, Blocking::kNever, fd);
   struct stat status {};
   if (error == 0 && fstat(fd, &status) == 0) {
     // A folder opens read-only, but it is no file: access denied, as for a folder opened to write.
@@ -50,15 +51,6 @@ IoError Files::ReadAt(FileHandle handle, std::uint64_t offset, std::span<std::ui
 }
 
 IoError Files::View(FileHandle handle, std::uint64_t offset, std::size_t size, Bytes& view) {
-  // Once a view: a walk over a file of millions of records stops for the break key as a wait does.
-  if (BreakRequested()) return kInterruptedByBreak;
-  // The file was cut under the last view: what the caller took of it is not the file's.
-  if (window_.LostWhileHeld(handle)) return kErrorRecordCutShort;
-  struct stat status {};
-  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
-      window_.View(handle, offset, size, static_cast<std::uint64_t>(status.st_size), view)) {
-    return 0;
-  }
   std::size_t got = 0;
   // What comes before a failure is shown; the failure itself is for ReadAt to tell.
   const IoError error = ReadAt(handle, offset, std::span(block_.data(), std::min(size, block_.size())), got);
@@ -67,11 +59,9 @@ IoError Files::View(FileHandle handle, std::uint64_t offset, std::size_t size, B
 }
 
 IoError Files::Close(FileHandle handle) {
-  const bool lost = window_.LostWhileHeld(handle);
-  window_.Forget(handle);
   // Linux frees the descriptor even when close is interrupted; trying again could close another one.
   if (close(handle) != 0 && errno != EINTR) return ErrorNumber(errno, Operation::kFileClose);
-  return lost ? kErrorRecordCutShort : 0;
+  return 0;
 }
 
 }  // namespace slovar::posix

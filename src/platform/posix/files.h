@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "src/platform/platform.h"
-#include "src/platform/posix/mapped_window.h"
 
 namespace slovar::posix {
 
-// A regular file is viewed through a mapped window; anything else (a device, a FIFO) is read into a block.
+// A view is a read into a block of the program's own: the bytes are the file's as the read found them,
+// and nothing done to the file afterwards changes them. Where the file ends early, or a byte cannot be
+// read, the read says so and the view holds what came before.
 class Files final : public FileSystem {
  public:
   IoError Open(const char* name, OpenMode mode, FileHandle& handle) override;
@@ -18,10 +19,8 @@ class Files final : public FileSystem {
   IoError Close(FileHandle handle) override;
 
  private:
-  MappedWindow window_;
-  // Cleared once: all of it in memory from the start, so that a run takes as much for a small dictionary as
-  // for a large one.
-  std::array<std::uint8_t, 128 * 1024> block_{};
+  // One read of a view's bytes; the views of the walk ask for at most this much.
+  alignas(64) std::array<std::uint8_t, 128 * 1024> block_;
 };
 
 }  // namespace slovar::posix

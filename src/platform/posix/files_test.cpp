@@ -129,14 +129,18 @@ TEST_F(FilesTest, ViewOfAFifoShowsNothingAndLeavesTheFailureToTheRead) {
   EXPECT_EQ(files_.Close(handle_), 0);
 }
 
-TEST_F(FilesTest, FileCutUnderAHeldViewFailsTheCloseWithError100) {
+// A view holds what its read found: a file cut after it leaves it whole, and the next view shows only what
+// is left, so that the walk stops at the first record cut.
+TEST_F(FilesTest, ViewKeepsWhatItsReadFoundAndTheNextShowsTheFileAsItIsNow) {
   Put("slovar.9", std::string(3 * 4096, 'y'));
   ASSERT_EQ(files_.Open(In("slovar.9").c_str(), OpenMode::kReadWrite, handle_), 0);
   Bytes view;
   ASSERT_EQ(files_.View(handle_, 0, 3 * 4096, view), 0);
   std::filesystem::resize_file(In("slovar.9"), 100);
-  EXPECT_EQ(view[5000], '\r');  // a page of line ends in the place of the lost one
-  EXPECT_EQ(files_.Close(handle_), 100);
+  EXPECT_EQ(std::string(view.begin(), view.end()), std::string(3 * 4096, 'y'));
+  ASSERT_EQ(files_.View(handle_, 40, 3 * 4096, view), 0);
+  EXPECT_EQ(std::string(view.begin(), view.end()), std::string(60, 'y'));
+  EXPECT_EQ(files_.Close(handle_), 0);
 }
 
 TEST_F(FilesTest, ClosedHandleIsFileNotOpen) {

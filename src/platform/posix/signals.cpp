@@ -83,22 +83,27 @@ bool IgnoredAtStart(int signal_number) {
   return (found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN;
 }
 
+// One call a signal, which sets the handler and tells what there was; put back at once where the signal was
+// ignored, since whoever started the program wants it so, as nohup does. The signals are blocked meanwhile,
+// so that none comes to a handler that is not to stay.
 void Handle(int signal_number, void (*handler)(int)) {
-  if (sigaction(signal_number, nullptr, &found_actions[signal_number]) != 0) return;
-  // Whoever started the program wants it so, as nohup does.
-  if (IgnoredAtStart(signal_number)) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a wait under way returns, so the program can look at the break flag.
   action.sa_flags = 0;
-  sigaction(signal_number, &action, nullptr);
+  if (sigaction(signal_number, &action, &found_actions[signal_number]) != 0) return;
+  if (IgnoredAtStart(signal_number)) sigaction(signal_number, &found_actions[signal_number], nullptr);
 }
 
 }  // namespace
 
 void InstallSignalHandlers() {
   if (pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
   Handle(SIGINT, OnBreak);
   for (const int signal_number : kEndingSignals) Handle(signal_number, OnEnd);
   for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) Handle(signal_number, OnEnd);
@@ -106,6 +111,7 @@ void InstallSignalHandlers() {
   Handle(SIGCONT, OnContinue);
   Handle(SIGPIPE, SIG_IGN);
   Handle(SIGXFSZ, SIG_IGN);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
