@@ -9,7 +9,7 @@ import unittest
 
 import harness
 from program_case import ProgramTestCase
-from screens import BASE_WORD_PROMPT, MENU_PROMPT, PRINTER_PROMPT
+from screens import BASE_WORD_PROMPT, MENU_PROMPT, PRINTER_PROMPT, PRINTER_PROMPT_LINE
 from scripts import BASE, REPORT
 from terminal_screen import TerminalScreen
 
@@ -112,7 +112,9 @@ class NamedPrinterTest(ProgramTestCase):
                 session.wait_for("LPT1")
                 self.assertEqual(TerminalScreen(24, 80).feed(session.text).lines()[5:7], notice.split("\n"))
             session.type(REPORT[0][1])
-            session.follow(REPORT[1:] + [(MENU_PROMPT, "0")])
+            # The Enter for the printer waits for the bold to end after the prompt: typed sooner, its echo
+            # could come before that and the two screens would differ by where the echo stands.
+            session.follow([REPORT[1], (PRINTER_PROMPT_LINE + "\x1b[22;39m", ""), (MENU_PROMPT, "0")])
             self.assertEqual(session.wait_exit(), 0)
             shown[args] = session.output
         # What the notice adds stands between a save and a restore of the cursor, and nothing else is new.
