@@ -6,10 +6,7 @@
 
 #include "src/challenge/hashed.h"
 #include "src/challenge/words_to_find.h"
-#include "src/dictbuild/dictionary_writer.h"
 #include "src/dictionary/dictionary_format.h"
-#include "src/platform/cp866_letters.h"
-#include "src/platform/held_files.h"
 
 namespace slovar::challenge {
 namespace {
@@ -17,11 +14,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 // Far more than the words of the day of any dictionary: a longer file is no such list.
 constexpr std::size_t kMostDayListBytes = std::size_t{1} << 20;
-
-bool Holds(const DictionaryWords& words, const std::string& word) {
-  const std::vector<std::string>& of_length = words.OfLength(static_cast<std::uint8_t>(word.size()));
-  return std::binary_search(of_length.begin(), of_length.end(), word, cp866::AlphabeticallyBefore);
-}
 
 std::chrono::year_month_day DayOf(std::string_view date) {
   const auto number = [&](std::size_t at, std::size_t digits) {
@@ -35,17 +27,12 @@ std::chrono::year_month_day DayOf(std::string_view date) {
 
 }  // namespace
 
-std::string DayListText(const DictionaryWords& words, const DictionaryWords& common, std::size_t& days) {
-  HeldFiles files;
-  HoldAsFiles(words, files);
-  DictionaryFolder folder(files, "");
+std::string DayListText(DictionaryFolder& dictionary, const std::vector<std::string>& common, std::size_t& days) {
   std::vector<std::string> chosen;
-  for (std::size_t length = kDayWordShortest; length <= kDayWordLongest; ++length) {
-    for (const std::string& word : common.OfLength(static_cast<std::uint8_t>(length))) {
-      if (!Holds(words, word)) continue;
-      const std::size_t to_find = WordsToFind(folder, DictWordOf(word)).size();
-      if (to_find >= kDayWordFewestWords && to_find <= kDayWordMostWords) chosen.push_back(word);
-    }
+  for (const std::string& word : common) {
+    if (word.size() < kDayWordShortest || word.size() > kDayWordLongest) continue;
+    const std::size_t to_find = WordsToFind(dictionary, DictWordOf(word)).size();
+    if (to_find >= kDayWordFewestWords && to_find <= kDayWordMostWords) chosen.push_back(word);
   }
   // A fixed order of their own, the same on every machine: that of their hashes.
   std::sort(chosen.begin(), chosen.end(),

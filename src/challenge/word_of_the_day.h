@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "src/challenge/challenge_game.h"
-#include "src/dictbuild/dictionary_words.h"
 #include "src/dictionary/dictionary_folder.h"
 
 namespace slovar::challenge {
@@ -22,9 +21,9 @@ inline constexpr std::size_t kDayWordLongest = 14;
 inline constexpr std::size_t kDayWordFewestWords = 30;
 inline constexpr std::size_t kDayWordMostWords = 400;
 
-// The text of the words of the day of a dictionary of `words`: each of the `common` words that the
-// dictionary holds and that is a word of the day, in their order; `days` is how many.
-std::string DayListText(const DictionaryWords& words, const DictionaryWords& common, std::size_t& days);
+// The text of the words of the day of `dictionary`: each of its `common` words (lower-case CP866) that
+// is a word of the day, in their order; `days` is how many.
+std::string DayListText(DictionaryFolder& dictionary, const std::vector<std::string>& common, std::size_t& days);
 
 // The words of the day of the folder, in their order; none when the dictionary has none. Throws
 // DictionaryError when they cannot be read.

@@ -44,7 +44,7 @@ class BundledNounsTest : public ::testing::Test {
     words_ = lists.words;
     HoldAsFiles(words_, files_);
     std::size_t days = 0;
-    files_.Put(kDayListFileName, DayListText(words_, words_, days));
+    files_.Put(kDayListFileName, DayListOf(words_, words_, DayListText, days));
     days_ = days;
   }
 
@@ -96,7 +96,7 @@ TEST(WordOfTheDayTest, ADictionaryWithoutWordsOfTheDayHasNone) {
 TEST(WordOfTheDayTest, TheWordsOfTheDayAreWordsOfTheDictionary) {
   const DictionaryWords words = WordsOf({"переворот", "вето", "пере"});
   std::size_t days = 99;
-  EXPECT_EQ(DayListText(words, WordsOf({"переворот", "электростанция"}), days), "");
+  EXPECT_EQ(DayListOf(words, WordsOf({"переворот", "электростанция"}), DayListText, days), "");
   EXPECT_EQ(days, 0u);
 }
 
@@ -137,7 +137,7 @@ TEST(WordOfTheDayTest, TakesBothBoundsOfItsLengthAndOfItsWordsToFind) {
     words.SortAndDropDuplicates();
     common.SortAndDropDuplicates();
     std::size_t days = 0;
-    const std::string text = DayListText(words, common, days);
+    const std::string text = DayListOf(words, common, DayListText, days);
     EXPECT_EQ(days, c.days) << c.to_find;
     if (c.days == 0) continue;
     EXPECT_NE(text.find(ToCp866("абвгдежп") + "\r\n"), std::string::npos);

@@ -132,6 +132,14 @@ WordLists ReadWordLists(const WordListFiles& files, const std::string& charset, 
   return lists;
 }
 
+std::string DayListOf(const DictionaryWords& words, const DictionaryWords& common, const DayListMaker& make,
+                      std::size_t& days) {
+  HeldFiles files;
+  HoldAsFiles(words, files);
+  DictionaryFolder dictionary(files, "");
+  return make(dictionary, words.HeldOf(common), days);
+}
+
 BuildSummary BuildDictionary(const BuildOptions& options, const WordListFiles& files, const Warn& warn,
                              const std::function<void()>& on_wait, const DayListMaker& days) {
   WordLists lists = ReadWordLists(files, options.charset, options.skip_capitalised, options.inputs, warn);
@@ -145,7 +153,7 @@ BuildSummary BuildDictionary(const BuildOptions& options, const WordListFiles& f
     // The common words are a list as the others, read quietly: most of their lines are no words of the
     // dictionary.
     const WordLists common = ReadWordLists(files, options.charset, false, {options.days}, [](const std::string&) {});
-    day_list = days(lists.words, common.words, summary.days);
+    day_list = DayListOf(lists.words, common.words, days, summary.days);
   }
   WriteDictionary(lists.words, files.disk, options.output_dir, on_wait, day_list);
   for (std::uint8_t n = kFirstLengthIndex; n <= kLastLengthIndex; ++n) {

@@ -13,6 +13,7 @@
 
 #include "src/dictbuild/dictionary_words.h"
 #include "src/dictbuild/word_list.h"
+#include "src/dictionary/dictionary_folder.h"
 #include "src/dictionary/dictionary_format.h"
 #include "src/platform/folders.h"
 #include "src/platform/text_converter.h"
@@ -67,11 +68,15 @@ struct WordListFiles {
 WordLists ReadWordLists(const WordListFiles& files, const std::string& charset, bool skip_capitalised,
                         const std::vector<std::string>& inputs, const Warn& warn);
 
-// The text of the words of the day (kDayListFileName) of a dictionary, from its words and the common
-// words of the list that BuildOptions::days names, and how many it holds: the challenge's rule, which the
-// program hands in.
-using DayListMaker =
-    std::function<std::string(const DictionaryWords& words, const DictionaryWords& common, std::size_t& days)>;
+// The text of the words of the day (kDayListFileName) of a dictionary, from the dictionary as it will be
+// written and those of its words that the list BuildOptions::days names (DictionaryWords::HeldOf), and
+// how many it holds: the challenge's rule, which the program hands in.
+using DayListMaker = std::function<std::string(DictionaryFolder& dictionary, const std::vector<std::string>& common,
+                                               std::size_t& days)>;
+
+// The words of the day that `make` chooses for the dictionary of `words` and the list of `common` words.
+std::string DayListOf(const DictionaryWords& words, const DictionaryWords& common, const DayListMaker& make,
+                      std::size_t& days);
 
 // Reads the word lists of `options` and writes their words as the dictionary in its output folder of the
 // same disk, with the words of the day that `days` makes when options.days names a list,

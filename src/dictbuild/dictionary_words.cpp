@@ -1,6 +1,7 @@
 #include "src/dictbuild/dictionary_words.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "src/platform/cp866_letters.h"
 
@@ -41,6 +42,15 @@ std::size_t DictionaryWords::Total() const {
   std::size_t total = 0;
   for (const std::vector<std::string>& words : by_length_) total += words.size();
   return total;
+}
+
+std::vector<std::string> DictionaryWords::HeldOf(const DictionaryWords& list) const {
+  std::vector<std::string> held;
+  for (std::size_t n = 0; n < by_length_.size(); ++n) {
+    std::set_intersection(list.by_length_[n].begin(), list.by_length_[n].end(), by_length_[n].begin(),
+                          by_length_[n].end(), std::back_inserter(held), cp866::AlphabeticallyBefore);
+  }
+  return held;
 }
 
 }  // namespace slovar

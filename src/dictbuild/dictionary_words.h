@@ -26,6 +26,10 @@ class DictionaryWords {
   const std::vector<std::string>& OfLength(std::uint8_t n) const { return by_length_[n]; }
   std::size_t Total() const;
 
+  // After SortAndDropDuplicates on both: the words of `list` that these hold too, shortest first, each
+  // length in alphabetical order.
+  std::vector<std::string> HeldOf(const DictionaryWords& list) const;
+
  private:
   // Sorts the words of length `n`, drops their repeats and counts them.
   void DropRepeats(std::size_t n);

@@ -44,6 +44,18 @@ TEST(DictionaryWordsTest, DropsRepeatedWordsWhereverTheyStood) {
   EXPECT_EQ(words.Total(), 4u);
 }
 
+// ё and е are different letters here: a list's ёлка is not the dictionary's елка.
+TEST(DictionaryWordsTest, HeldOfAListIsWhatBothHoldShortestFirst) {
+  DictionaryWords dictionary;
+  DictionaryWords list;
+  for (const char* word : {kYagoda, kZhaba, kYelka, kAbvg, kAorta}) dictionary.Add(word);
+  for (const char* word : {kAorta, kYolka, kZhaba, kYagoda, kAbvg, kYezhik}) list.Add(word);
+  dictionary.SortAndDropDuplicates();
+  list.SortAndDropDuplicates();
+  EXPECT_EQ(dictionary.HeldOf(list), (Words{kAbvg, kZhaba, kAorta, kYagoda}));
+  EXPECT_TRUE(dictionary.HeldOf(DictionaryWords()).empty());
+}
+
 TEST(DictionaryWordsTest, KeepsTheLongestWordsInTheirOwnLength) {
   DictionaryWords words;
   const std::string longest(kLastLengthIndex, '\xA0');
