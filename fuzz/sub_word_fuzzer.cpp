@@ -13,7 +13,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "src/dictionary/dictionary_files.h"
-#include "src/wordgame/sub_word_matcher.h"
+#include "src/dictionary/sub_word_matcher.h"
 #include "tests/support/sub_word_search.h"
 
 namespace {

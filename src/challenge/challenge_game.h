@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "src/challenge/scoring.h"
-#include "src/wordgame/letter_pool_matcher.h"
+#include "src/dictionary/letter_pool_matcher.h"
 
 namespace slovar::challenge {
 

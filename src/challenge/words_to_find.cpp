@@ -7,8 +7,8 @@
 #include "src/challenge/scoring.h"
 #include "src/dictionary/dictionary_walk.h"
 #include "src/platform/cp866_letters.h"
-#include "src/wordgame/letter_pool_matcher.h"
-#include "src/wordgame/sub_word_filter.h"
+#include "src/dictionary/letter_pool_matcher.h"
+#include "src/dictionary/sub_word_filter.h"
 
 namespace slovar::challenge {
 namespace {

@@ -2,7 +2,7 @@
 // of the real dictionary hold only, takes 6.2 ms against 9.9 ms with the 32-byte pre-check and the
 // fields' count after it, and a listing of few words 0.9 times the floor of reading (bench/run).
 #include "src/dictionary/record_pair.h"
-#include "src/wordgame/counted_letters.h"
+#include "src/dictionary/counted_letters.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>

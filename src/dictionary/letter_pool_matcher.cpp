@@ -1,4 +1,4 @@
-#include "src/wordgame/letter_pool_matcher.h"
+#include "src/dictionary/letter_pool_matcher.h"
 
 #include <algorithm>
 #include <limits>

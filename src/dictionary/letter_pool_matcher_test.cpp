@@ -1,6 +1,6 @@
 // The pool test of the queries: the same answer as counting letters, a blank only for a Russian letter, and
 // a pre-check that never drops a word the pool spells.
-#include "src/wordgame/letter_pool_matcher.h"
+#include "src/dictionary/letter_pool_matcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/wordgame/sub_word_candidates.h"
+#include "src/dictionary/sub_word_candidates.h"
 
 namespace slovar {
 

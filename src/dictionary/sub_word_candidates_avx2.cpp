@@ -1,7 +1,7 @@
 // The pre-check 32 bytes at a time, on processors with AVX2; the byte form elsewhere. It pays: over the
 // 1.25 million misses of the real dictionary it takes 12.5-15 ms a pass against 19-22 ms byte by byte,
 // about 40 % less (sub_word_candidates_perftest.cpp, five base words, on a shared 15-core machine).
-#include "src/wordgame/sub_word_candidates.h"
+#include "src/dictionary/sub_word_candidates.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>

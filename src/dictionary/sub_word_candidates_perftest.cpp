@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "src/wordgame/sub_word_candidates.h"
+#include "src/dictionary/sub_word_candidates.h"
 #include "tests/support/perftest_base_words.h"
 
 namespace slovar {

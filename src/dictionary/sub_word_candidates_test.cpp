@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/wordgame/sub_word_matcher.h"
+#include "src/dictionary/sub_word_matcher.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/sub_word_search.h"
 

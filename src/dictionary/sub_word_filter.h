@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "src/dictionary/dictionary_files.h"
-#include "src/wordgame/sub_word_matcher.h"
+#include "src/dictionary/sub_word_matcher.h"
 
 namespace slovar {
 

@@ -1,4 +1,4 @@
-#include "src/wordgame/sub_word_matcher.h"
+#include "src/dictionary/sub_word_matcher.h"
 
 namespace slovar {
 

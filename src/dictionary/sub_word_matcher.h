@@ -7,8 +7,8 @@
 
 #include "src/dictionary/dictionary_files.h"
 #include "src/platform/vector_unit.h"
-#include "src/wordgame/counted_letters.h"
-#include "src/wordgame/sub_word_candidates.h"
+#include "src/dictionary/counted_letters.h"
+#include "src/dictionary/sub_word_candidates.h"
 
 namespace slovar {
 

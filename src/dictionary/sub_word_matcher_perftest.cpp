@@ -1,7 +1,7 @@
 // The exact test the listing runs on the words the pre-check keeps, on hits and on misses.
 #include <benchmark/benchmark.h>
 
-#include "src/wordgame/sub_word_matcher.h"
+#include "src/dictionary/sub_word_matcher.h"
 #include "tests/support/perftest_base_words.h"
 
 namespace slovar {

@@ -4,8 +4,8 @@
 #include "src/platform/translation.h"
 #include "src/queries/typed_text.h"
 #include "src/queries/word_lines.h"
-#include "src/wordgame/letter_pool_matcher.h"
-#include "src/wordgame/sub_word_filter.h"
+#include "src/dictionary/letter_pool_matcher.h"
+#include "src/dictionary/sub_word_filter.h"
 
 namespace slovar {
 namespace {

@@ -5,7 +5,7 @@
 #include "src/platform/platform.h"
 #include "src/platform/translation.h"
 #include "src/queries/typed_text.h"
-#include "src/wordgame/sub_word_filter.h"
+#include "src/dictionary/sub_word_filter.h"
 #include "src/wordgame/word_pattern.h"
 
 namespace slovar {

@@ -5,7 +5,7 @@
 
 #include "src/dictionary/dictionary_walk.h"
 #include "src/io/checked_io.h"
-#include "src/wordgame/sub_word_filter.h"
+#include "src/dictionary/sub_word_filter.h"
 
 namespace slovar {
 namespace {

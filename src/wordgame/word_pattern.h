@@ -11,7 +11,7 @@
 
 #include "src/dictionary/dictionary_files.h"
 #include "src/platform/vector_unit.h"
-#include "src/wordgame/sub_word_candidates.h"
+#include "src/dictionary/sub_word_candidates.h"
 
 namespace slovar {
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "src/dictionary/dictionary_files.h"
-#include "src/wordgame/sub_word_candidates.h"
+#include "src/dictionary/sub_word_candidates.h"
 
 namespace slovar {
 
