@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "src/dictbuild/dictionary_build.h"
-#include "src/queries/anagram_query.h"
-#include "src/queries/letter_query.h"
-#include "src/queries/match_query.h"
-#include "src/queries/printout_query.h"
-#include "src/queries/word_query.h"
-#include "src/queries/word_source.h"
+#include "src/shell/queries/anagram_query.h"
+#include "src/shell/queries/letter_query.h"
+#include "src/shell/queries/match_query.h"
+#include "src/shell/queries/printout_query.h"
+#include "src/shell/queries/word_query.h"
+#include "src/shell/queries/word_source.h"
 
 namespace slovar::tool {
 

@@ -17,8 +17,9 @@ RANKS = {
     "src/platform": 0,
     "src/io": 1,
     "src/dictionary": 2,
-    "src/wordgame": 3, "src/frequency": 3, "src/dictbuild": 3,
-    "src/shell": 4, "src/queries": 4, "src/challenge": 4,
+    "src/wordgame": 3, "src/frequency": 3, "src/dictbuild": 3, "src/challenge": 3,
+    # The programs' tops: the tool's queries before the game's shell, which holds their folder.
+    "src/shell/queries": 4, "src/shell": 4,
 }
 IMPLEMENTATIONS = ("src/platform/posix", "src/platform/memory")
 PROGRAMS = ("src/main.cpp", "src/program_options", "tools", "challenge")

@@ -1,4 +1,4 @@
-#include "src/queries/typed_text.h"
+#include "src/shell/queries/typed_text.h"
 
 #include "src/io/text_input.h"
 #include "src/platform/cp866_letters.h"

@@ -1,4 +1,4 @@
-#include "src/queries/word_source.h"
+#include "src/shell/queries/word_source.h"
 
 #include "src/dictbuild/dictionary_writer.h"
 #include "src/platform/translation.h"

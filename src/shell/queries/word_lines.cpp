@@ -1,4 +1,4 @@
-#include "src/queries/word_lines.h"
+#include "src/shell/queries/word_lines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Typed text: the marks of blanks and patterns only where they were typed, capitals as lower case, cut where
 // the game's keyboard cuts a line.
-#include "src/queries/typed_text.h"
+#include "src/shell/queries/typed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "src/queries/anagram_query.h"
+#include "src/shell/queries/anagram_query.h"
 
 #include "src/platform/cp866_letters.h"
 #include "src/platform/translation.h"
-#include "src/queries/typed_text.h"
-#include "src/queries/word_lines.h"
+#include "src/shell/queries/typed_text.h"
+#include "src/shell/queries/word_lines.h"
 #include "src/dictionary/letter_pool_matcher.h"
 #include "src/dictionary/sub_word_filter.h"
 

@@ -1,4 +1,4 @@
-#include "src/queries/letter_query.h"
+#include "src/shell/queries/letter_query.h"
 
 #include <algorithm>
 #include <array>

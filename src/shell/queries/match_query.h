@@ -9,7 +9,7 @@
 
 #include "src/dictionary/dictionary_folder.h"
 #include "src/platform/charset.h"
-#include "src/queries/word_lines.h"
+#include "src/shell/queries/word_lines.h"
 
 namespace slovar {
 

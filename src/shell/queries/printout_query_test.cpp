@@ -1,4 +1,4 @@
-#include "src/queries/printout_query.h"
+#include "src/shell/queries/printout_query.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "src/queries/letter_query.h"
+#include "src/shell/queries/letter_query.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "src/queries/word_source.h"
+#include "src/shell/queries/word_source.h"
 
 namespace slovar {
 namespace {

@@ -1,10 +1,10 @@
-#include "src/queries/match_query.h"
+#include "src/shell/queries/match_query.h"
 
 #include <string>
 
 #include "src/platform/platform.h"
 #include "src/platform/translation.h"
-#include "src/queries/typed_text.h"
+#include "src/shell/queries/typed_text.h"
 #include "src/dictionary/sub_word_filter.h"
 #include "src/wordgame/word_pattern.h"
 

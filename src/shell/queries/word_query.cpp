@@ -1,11 +1,11 @@
-#include "src/queries/word_query.h"
+#include "src/shell/queries/word_query.h"
 
 #include <algorithm>
 #include <string>
 
 #include "src/dictionary/dictionary_format.h"
 #include "src/platform/translation.h"
-#include "src/queries/typed_text.h"
+#include "src/shell/queries/typed_text.h"
 #include "src/dictionary/letter_pool_matcher.h"
 #include "src/dictionary/sub_word_filter.h"
 

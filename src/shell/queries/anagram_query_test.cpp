@@ -1,4 +1,4 @@
-#include "src/queries/anagram_query.h"
+#include "src/shell/queries/anagram_query.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "src/platform/charset.h"
-#include "src/queries/word_source.h"
+#include "src/shell/queries/word_source.h"
 #include "tests/support/dictionary_fixture.h"
 #include "tests/support/test_files.h"
 
