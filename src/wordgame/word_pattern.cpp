@@ -13,7 +13,7 @@ bool IsMark(const TypedCharacter& c, char mark) { return c.mark && c.cp866 == st
 
 }  // namespace
 
-WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold, VectorUnit unit) : unit_(unit) {
+WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold) {
   for (int c = 0; c < 256; ++c) letters_[c] = cp866::IsLowerCaseLetter(static_cast<std::uint8_t>(c));
   const auto add = [&](CharacterSet& set, std::uint8_t c) {
     set[c] = true;
@@ -58,27 +58,22 @@ WordPattern::WordPattern(const std::vector<TypedCharacter>& pattern, bool fold, 
   ends_.shortest = static_cast<std::uint8_t>(std::min<std::size_t>(shortest, kMaxWordLength + 1));
   ends_.longest = static_cast<std::uint8_t>(std::min<std::size_t>(std::max(longest, shortest), kMaxWordLength + 1));
   // The first and the last character where the pattern fixes them; any byte elsewhere.
-  ends_.first.fill(0xFF);
-  ends_.last.fill(0xFF);
-  const auto allowed = [this](const Item& item, std::array<std::uint8_t, 256>& bytes) {
-    if (item.any_run) return;
-    for (int c = 0; c < 256; ++c) bytes[c] = sets_[item.set][c] ? 0xFF : 0;
-  };
+  ends_.first.fill(true);
+  ends_.last.fill(true);
   if (!items_.empty()) {
-    allowed(items_.front(), ends_.first);
-    allowed(items_.back(), ends_.last);
+    if (!items_.front().any_run) ends_.first = sets_[items_.front().set];
+    if (!items_.back().any_run) ends_.last = sets_[items_.back().set];
   }
 }
 
 std::uint64_t WordPattern::Candidates(RecordRun run) const {
-  if (unit_ == VectorUnit::kAvx512) return PatternEndsByVector(ends_, run);
   std::uint64_t candidates = 0;
   for (std::size_t i = 0; i < run.count; ++i) {
     const std::uint8_t* record = run.record(i);
     const std::size_t length = std::min<std::size_t>(record[0], kMaxWordLength);
     // An empty word has no first or last character to look at.
     const bool may = length >= ends_.shortest && length <= ends_.longest &&
-                     (length == 0 || (ends_.first[record[1]] != 0 && ends_.last[record[length]] != 0));
+                     (length == 0 || (ends_.first[record[1]] && ends_.last[record[length]]));
     candidates |= std::uint64_t{may} << i;
   }
   return candidates;

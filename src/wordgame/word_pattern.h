@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "src/dictionary/dictionary_files.h"
-#include "src/platform/vector_unit.h"
 #include "src/dictionary/sub_word_candidates.h"
 
 namespace slovar {
@@ -28,25 +27,21 @@ class PatternError : public std::invalid_argument {
 };
 
 // What a word must be for a pattern, looked at without matching: its length, and its first and last
-// characters (0xFF where one may be the byte), as the pre-check takes them. More characters looked at so
-// cost more than they spare the match (bench/run).
+// characters, as the pre-check takes them. More characters looked at so cost more than they spare the
+// match, and the same look 64 bytes at once with AVX-512 costs more than this one byte by byte (bench/run).
 struct PatternEnds {
-  alignas(64) std::array<std::uint8_t, 256> first{};
-  alignas(64) std::array<std::uint8_t, 256> last{};
+  std::array<bool, 256> first{};
+  std::array<bool, 256> last{};
   std::uint8_t shortest = 0;
   std::uint8_t longest = 0;
 };
-
-// The records of the run (at most 64) whose words the ends allow, 64 bytes at once. Only for a processor
-// with VectorUnit::kAvx512.
-std::uint64_t PatternEndsByVector(const PatternEnds& ends, RecordRun run);
 
 // A WordMatcher of the game's filter.
 class WordPattern {
  public:
   // With `fold`, е and ё in the pattern each stand for both. Throws PatternError for a class that is not
-  // closed or is empty. The pre-check in the form of `unit`, by default the best there is.
-  WordPattern(const std::vector<TypedCharacter>& pattern, bool fold, VectorUnit unit = BestVectorUnit());
+  // closed or is empty.
+  WordPattern(const std::vector<TypedCharacter>& pattern, bool fold);
 
   // The records whose words are of a length the pattern can have, and begin and end as it may.
   std::uint64_t Candidates(RecordRun run) const;
@@ -70,7 +65,6 @@ class WordPattern {
   CharacterSet letters_{};
   // Of the first and the last character of a word, when the pattern fixes them; else every byte.
   PatternEnds ends_;
-  VectorUnit unit_;
 };
 
 }  // namespace slovar

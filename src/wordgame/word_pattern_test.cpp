@@ -9,7 +9,6 @@
 
 #include "src/platform/cp866_letters.h"
 #include "tests/support/dictionary_fixture.h"
-#include "tests/support/vector_units.h"
 
 namespace slovar {
 namespace {
@@ -111,12 +110,13 @@ TEST(WordPattern, RefusesABrokenClass) {
 
 // Patterns and words of few characters, so that matches are frequent; some records with 21 characters and
 // a length byte past 21, and runs of an odd number of records.
-TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckInEveryFormDropsNoMatch) {
+TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckDropsNoMatch) {
   const std::string letters = ToCp866("аокт");
   const std::string pieces[] = {ToCp866("а"), ToCp866("о"),    ToCp866("к"),    ToCp866("т"),    "?",
                                 "*",          ToCp866("[ок]"), ToCp866("[!а]"), ToCp866("[^от]")};
   std::mt19937 random(7);
   int matched = 0;
+  int dropped = 0;
   for (int round = 0; round < 300; ++round) {
     std::string pattern;
     for (std::size_t k = random() % 6; k > 0; --k) pattern += pieces[random() % std::size(pieces)];
@@ -132,20 +132,23 @@ TEST(WordPattern, AgreesWithTheDefinitionAndItsPreCheckInEveryFormDropsNoMatch) 
       records += long_word ? Record(static_cast<std::uint8_t>(21 + k % 3), word + word) : Record(word);
     }
     const RecordRun run{reinterpret_cast<const std::uint8_t*>(records.data()), words.size()};
-    const std::uint64_t by_byte = WordPattern(Typed(pattern), false, VectorUnit::kNone).Candidates(run);
-    for (const VectorUnit unit : UsableVectorUnits()) {
-      const WordPattern compiled(Typed(pattern), false, unit);
-      ASSERT_EQ(compiled.Candidates(run), by_byte) << Text(AsBytes(pattern)) << ", unit " << static_cast<int>(unit);
-      const std::uint64_t accepted = compiled.Accepted(run);
-      for (std::size_t k = 0; k < words.size(); ++k) {
-        const bool expected = Reference(pattern, words[k]);
-        ASSERT_EQ(compiled.Accepts(AsBytes(words[k])), expected) << Text(AsBytes(pattern)) << " " << words[k];
-        ASSERT_EQ((accepted >> k & 1) != 0, expected) << Text(AsBytes(pattern)) << " " << words[k];
-        if (expected && unit == VectorUnit::kNone) ++matched;
+    const WordPattern compiled(Typed(pattern), false);
+    const std::uint64_t candidates = compiled.Candidates(run);
+    const std::uint64_t accepted = compiled.Accepted(run);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const bool expected = Reference(pattern, words[k]);
+      ASSERT_EQ(compiled.Accepts(AsBytes(words[k])), expected) << Text(AsBytes(pattern)) << " " << words[k];
+      ASSERT_EQ((accepted >> k & 1) != 0, expected) << Text(AsBytes(pattern)) << " " << words[k];
+      if (expected) {
+        ASSERT_NE(candidates >> k & 1, 0u) << Text(AsBytes(pattern)) << " " << words[k];
       }
+      matched += expected;
+      dropped += (candidates >> k & 1) == 0;
     }
   }
   EXPECT_GT(matched, 300);
+  // The pre-check is no pass-through: it spares the match of many records.
+  EXPECT_GT(dropped, 10000) << dropped;
 }
 
 }  // namespace
